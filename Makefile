@@ -1,0 +1,31 @@
+# The two commands of the README, and a few more for developers.
+.PHONY: play test bench asan deps
+
+ARGS ?=
+
+deps:
+	@scripts/install-deps.sh
+
+# Builds the release program and starts the game.
+play: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release
+	./build/release/apps/snakelocks/snakelocks $(ARGS)
+
+# Builds everything and runs every test; fails on any failure.
+test: deps
+	@cmake --preset debug >/dev/null
+	@cmake --build --preset debug
+	@ctest --preset debug
+
+# The test suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan
+	@ctest --preset asan
+
+# Google Benchmark figures from an optimised build.
+bench: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release --target snakelocks_bench
+	./build/release/bench/snakelocks_bench $(ARGS)

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+class InputSource;
+
+// How a run is set up; the programs fill it from their flags.
+struct ApplicationOptions {
+  // Where preferences and logs of the platform layers go; empty: the user's data folder.
+  std::filesystem::path dataDirectory;
+  // The assets folder that Resources reads.
+  std::filesystem::path assetsDirectory;
+  // Every frame lasts exactly this many seconds (deterministic runs); 0: real time is measured.
+  float fixedFrameSeconds = 0.0f;
+  // Seed of the shared random generator; none: a seed from the clock.
+  std::optional<std::uint32_t> seed;
+};
+
+// The main loop: owns the scene and the engine's systems and runs one frame at a time in the
+// engine's fixed order. One application runs at a time; its systems are reached through the
+// static facades (Time, Input, PlayerPrefs, Resources, SceneManager).
+class Application {
+ public:
+  explicit Application(ApplicationOptions options);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // Makes the scene from its builder and builds it; the scene becomes the active one.
+  Scene& LoadScene(Scene::Builder builder);
+  Scene& scene() { return *m_scene; }
+
+  // One frame: input, fixed steps, Start and Update, delayed actions, LateUpdate, render,
+  // end of frame (destroys, reload, preference commit).
+  void RunFrame();
+  // Runs frames until count have run or a quit was asked for.
+  void RunFrames(int count);
+  // Asks the loop to stop after the current frame (game code's way out).
+  static void Quit() { s_quitRequested = true; }
+  static bool quitRequested() { return s_quitRequested; }
+  // OnApplicationQuit, then the scene is torn down and the preferences are flushed to disk.
+  // The destructor does this when it has not been done.
+  void Shutdown();
+
+  // Not owned; null means no input.
+  void SetInputSource(InputSource* source);
+
+  const ApplicationOptions& options() const { return m_options; }
+  // $XDG_DATA_HOME/snakelocks, else ~/.local/share/snakelocks, else ./snakelocks-data.
+  static std::filesystem::path DefaultDataDirectory();
+
+ private:
+  float NextFrameSeconds();
+  void RunFixedSteps(int steps);
+
+  ApplicationOptions m_options;
+  std::unique_ptr<Scene> m_scene;
+  std::chrono::steady_clock::time_point m_lastFrameStart;
+  bool m_firstFrame = true;
+  bool m_shutDown = false;
+  static inline bool s_quitRequested = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/InputSource.h"
+#include "engine/core/KeyCode.h"
+#include "engine/core/Touch.h"
+
+namespace engine {
+
+// What the player does this frame: touches, mouse and keys, derived once a frame from an
+// InputSource. On desktops the held left mouse button is reported as touch 0 whenever the
+// source reports no fingers, so game code reads touches only.
+class Input {
+ public:
+  // Touches of this frame, in the order they first appeared. A lifted contact is reported once
+  // more as Ended, then dropped. At most twice InputSample::kMaxPointers.
+  static int touchCount();
+  // The touch at index in [0, touchCount()). Any other index logs a warning and gives a touch
+  // with fingerId -1, phase Canceled, at the origin. The reference lasts until the next Poll.
+  static const Touch& GetTouch(int index);
+
+  // Button held now (0 left, 1 right, 2 middle). Buttons outside [0, 8) log a warning and
+  // read as not held, as do the two below.
+  static bool GetMouseButton(int button);
+  // Button pressed since the previous frame: true in exactly one frame per press.
+  static bool GetMouseButtonDown(int button);
+  // Button released since the previous frame: true in exactly one frame per release.
+  static bool GetMouseButtonUp(int button);
+  // Pixels of the drawable, origin at the bottom left, y up.
+  static glm::vec2 mousePosition();
+
+  // Key held now; KeyCode::None and KeyCode::Count read as never held.
+  static bool GetKey(KeyCode key);
+  // Key pressed since the previous frame: true in exactly one frame per press.
+  static bool GetKeyDown(KeyCode key);
+  // Key released since the previous frame: true in exactly one frame per release.
+  static bool GetKeyUp(KeyCode key);
+  // Some key or mouse button is held (touches do not count).
+  static bool anyKey();
+  // Some key or mouse button was pressed since the previous frame.
+  static bool anyKeyDown();
+
+  // Engine only: where Poll reads from; not owned, must outlive its use. nullptr: no input, so
+  // everything held is released at the next Poll.
+  static void SetSource(InputSource* source);
+  // Engine only: the first step of a frame. Samples the source and derives this frame's
+  // touches and edges. Never allocates.
+  static void Poll();
+  // Back to start-up: no source, nothing held, no touches, no edges.
+  static void Reset();
+};
+
+}  // namespace engine

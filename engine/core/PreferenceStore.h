@@ -1,0 +1,83 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+class PreferenceWriter;
+
+// The player's preferences: typed entries (int, float, string) in memory, saved to one JSON file.
+// The file is {"version":1,"entries":{"level":{"int":3},"volume":{"float":0.5},"name":{"string":
+// "x"}}}. A float that is not finite is saved as the hex of its bits ({"float":"0x7fc00000"}), so
+// every float, NaN payloads included, comes back bit for bit. Strings and keys are UTF-8; a byte
+// sequence that is not UTF-8 is saved as U+FFFD rather than failing the whole save.
+// One thread (the frame thread) uses a store; only the disk writes run on a background thread.
+class PreferenceStore {
+ public:
+  // A store kept only in memory: Commit and Flush write nothing.
+  PreferenceStore();
+  // Binds the store to the file and loads it now. A missing file gives an empty store. A file
+  // that cannot be read, parsed or is all zero bytes is renamed to "<file>.broken-<unix seconds>"
+  // (never over an earlier one) with a warning, and the store starts empty. An entry of unknown
+  // type is skipped with a warning; the rest of the file is kept.
+  explicit PreferenceStore(std::filesystem::path file);
+  // Commits unsaved changes and blocks until they are on disk.
+  ~PreferenceStore();
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+  // Setting a key that holds another type replaces it with this type.
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+  // The key's value, or the fallback when the key is absent or holds another type.
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0.f) const;
+  std::string GetString(std::string_view key, std::string_view fallback = "") const;
+  // True when the key holds a value of any type.
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // True when entries changed since the last Commit; storing the value a key already holds (the
+  // same bits for floats) is no change.
+  bool dirty() const { return m_dirty; }
+  // Hands a snapshot of every entry to the background writer if something changed or the last
+  // write failed (so this retries it). Returns at once; never waits on the disk.
+  void Commit();
+  // The end-of-frame hook: Commit when dirty, and logs a failed write. Nothing else costs more
+  // than a flag check, and it allocates nothing when nothing changed.
+  void CommitIfDirty();
+  // Blocks until every committed snapshot is on disk or its failure is logged (quit, tests).
+  void Flush();
+
+  // The bound file; empty for a memory-only store.
+  const std::filesystem::path& file() const { return m_file; }
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+  using Entries = std::map<std::string, Value, std::less<>>;
+
+  template <typename T, typename Argument>
+  void Set(std::string_view key, Argument value);
+  template <typename T>
+  const T* Find(std::string_view key) const;
+  void Load();
+  void KeepAside(std::string_view problem) const;
+  std::string Serialise() const;
+  // Why the text is not a preference file, or empty when the entries were filled from it.
+  std::string Parse(const std::string& text);
+
+  std::filesystem::path m_file;
+  Entries m_entries;
+  std::unique_ptr<PreferenceWriter> m_writer;  // null for a memory-only store
+  bool m_dirty = false;
+};
+
+}  // namespace engine

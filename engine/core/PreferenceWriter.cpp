@@ -1,0 +1,144 @@
+#include "engine/core/PreferenceWriter.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Why a write stopped, in words for the log; empty when it went through.
+using Failure = std::string;
+
+Failure Describe(std::string_view step, const fs::path& path, int error) {
+  return std::string(step) + " " + path.string() + ": " + std::system_category().message(error);
+}
+
+bool WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = ::write(fd, text.data(), text.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+Failure WriteTemporary(const fs::path& temporary, const std::string& text) {
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return Describe("cannot create", temporary, errno);
+  const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+  const int writeError = errno;
+  // Some file systems report a failed write only at close (NFS, quota).
+  const bool closed = ::close(fd) == 0;
+  if (!written) return Describe("cannot write", temporary, writeError);
+  if (!closed) return Describe("cannot close", temporary, errno);
+  return {};
+}
+
+// Without this the rename may still be lost by a power cut after the write reported success.
+Failure SyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return Describe("cannot open folder", folder, errno);
+  const bool synced = ::fsync(fd) == 0;
+  const int error = errno;
+  ::close(fd);
+  return synced ? Failure{} : Describe("cannot sync folder", folder, error);
+}
+
+Failure WriteAtomically(const fs::path& target, const std::string& text) {
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::error_code ignored;  // a folder that cannot be made shows up as the create's error
+  fs::create_directories(folder, ignored);
+  // One fixed name: a temporary left by a crash is simply overwritten by the next save.
+  fs::path temporary = target;
+  temporary += ".tmp";
+  Failure failure = WriteTemporary(temporary, text);
+  if (failure.empty() && ::rename(temporary.c_str(), target.c_str()) != 0) {
+    failure = Describe("cannot rename", temporary, errno);
+  }
+  if (!failure.empty()) {
+    ::unlink(temporary.c_str());
+    return failure;
+  }
+  return SyncFolder(folder);
+}
+
+}  // namespace
+
+PreferenceWriter::PreferenceWriter(std::filesystem::path file)
+    : m_file(std::move(file)), m_thread([this] { Run(); }) {
+}
+
+PreferenceWriter::~PreferenceWriter() {
+  {
+    std::lock_guard lock(m_mutex);
+    m_stopping = true;
+  }
+  m_wake.notify_one();
+  m_thread.join();  // the thread writes a pending snapshot before it stops
+  LogFailures();
+}
+
+void PreferenceWriter::Submit(std::string snapshot) {
+  {
+    std::lock_guard lock(m_mutex);
+    m_pending = std::move(snapshot);
+  }
+  m_wake.notify_one();
+}
+
+void PreferenceWriter::Flush() {
+  {
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return !m_pending && !m_writing; });
+  }
+  LogFailures();
+}
+
+void PreferenceWriter::LogFailures() {
+  if (!hasFailureToLog()) return;
+  std::string line;
+  {
+    std::lock_guard lock(m_mutex);
+    line.swap(m_failureToLog);
+    m_hasFailureToLog.store(false, std::memory_order_release);
+  }
+  Log::Error(line);
+}
+
+void PreferenceWriter::Run() {
+  std::unique_lock lock(m_mutex);
+  while (true) {
+    m_wake.wait(lock, [this] { return m_pending || m_stopping; });
+    if (!m_pending) return;
+    const std::string snapshot = std::move(*m_pending);
+    m_pending.reset();
+    m_writing = true;
+    lock.unlock();
+    const Failure failure = WriteAtomically(m_file, snapshot);
+    lock.lock();
+    RecordResult(failure);
+    m_writing = false;
+    m_idle.notify_all();
+  }
+}
+
+void PreferenceWriter::RecordResult(const std::string& failure) {
+  const bool failed = !failure.empty();
+  m_lastWriteFailed.store(failed, std::memory_order_release);
+  const bool firstOfStreak = failed && !m_inFailureStreak;
+  m_inFailureStreak = failed;
+  if (!firstOfStreak) return;
+  m_failureToLog = "Could not save preferences to " + m_file.string() + ": " + failure;
+  m_hasFailureToLog.store(true, std::memory_order_release);
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace engine {
+
+// Puts preference snapshots on disk from a background thread, so a frame never waits on fsync.
+// Each write is atomic: temporary file in the same folder, fsync, rename over the target, fsync
+// of the folder; a crash at any moment leaves the previous or the new file.
+// Submit, Flush and LogFailures belong to one thread (the frame thread). The background thread
+// never logs, because Log is not thread-safe: it records a failure and the frame thread logs it.
+class PreferenceWriter {
+ public:
+  // Starts the background thread; nothing touches the file before the first Submit.
+  explicit PreferenceWriter(std::filesystem::path file);
+  // Writes what is still pending (Flush), then stops the thread.
+  ~PreferenceWriter();
+  PreferenceWriter(const PreferenceWriter&) = delete;
+  PreferenceWriter& operator=(const PreferenceWriter&) = delete;
+
+  // Hands over the whole file text; replaces a snapshot still waiting, which is then never
+  // written. Only takes the mutex and wakes the thread.
+  void Submit(std::string snapshot);
+  // Blocks until every submitted snapshot is written or has failed, then logs failures.
+  void Flush();
+
+  // True while the latest finished write failed (no later write has succeeded yet).
+  bool lastWriteFailed() const { return m_lastWriteFailed.load(std::memory_order_acquire); }
+  // True when a failure is recorded and not yet logged; a cheap check for every frame.
+  bool hasFailureToLog() const { return m_hasFailureToLog.load(std::memory_order_acquire); }
+  // Logs the recorded failure as one error line. Repeated failures in a row log once.
+  void LogFailures();
+
+ private:
+  void Run();
+  // Called by the background thread with m_mutex held; an empty failure means success.
+  void RecordResult(const std::string& failure);
+
+  const std::filesystem::path m_file;
+  std::mutex m_mutex;
+  std::condition_variable m_wake;  // snapshot pending or stopping
+  std::condition_variable m_idle;  // nothing pending and nothing being written
+  std::optional<std::string> m_pending;
+  bool m_writing = false;
+  bool m_stopping = false;
+  std::string m_failureToLog;      // guarded by m_mutex
+  bool m_inFailureStreak = false;  // guarded by m_mutex: a full disk logs once, not every save
+  std::atomic<bool> m_lastWriteFailed = false;
+  std::atomic<bool> m_hasFailureToLog = false;
+  std::thread m_thread;  // last, so it starts after every other member exists
+};
+
+}  // namespace engine

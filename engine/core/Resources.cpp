@@ -1,0 +1,155 @@
+#include "engine/core/Resources.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <map>
+#include <unordered_map>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/JsonFile.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+struct RegisteredLoader {
+  std::string extension;
+  std::function<std::shared_ptr<const void>(const AssetSource&)> load;
+};
+
+// Keyed by the file below the root, so names differing only in folder case share one asset.
+using AssetKey = std::pair<std::type_index, std::string>;
+
+struct Registry {
+  std::filesystem::path root;
+  std::unordered_map<std::type_index, RegisteredLoader> loaders;
+  std::map<AssetKey, std::shared_ptr<const void>> loaded;
+};
+
+std::shared_ptr<const void> LoadJson(const AssetSource& source) {
+  auto document = JsonFile::Read(source.path);
+  if (!document) return nullptr;
+  return std::make_shared<const nlohmann::json>(std::move(*document));
+}
+
+Registry& TheRegistry() {
+  static Registry registry = [] {
+    Registry withBuiltIns;
+    withBuiltIns.loaders.emplace(typeid(nlohmann::json), RegisteredLoader{"json", LoadJson});
+    return withBuiltIns;
+  }();
+  return registry;
+}
+
+// The name in quotes, with bytes a terminal would not show (a NUL above all) written as \xNN.
+std::string Quoted(std::string_view name) {
+  static constexpr std::array<char, 17> kHex{"0123456789abcdef"};
+  std::string text = "\"";
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x7F) {
+      text += "\\x";
+      text += kHex[byte >> 4];
+      text += kHex[byte & 0xF];
+    } else {
+      if (c == '"' || c == '\\') text += '\\';
+      text += c;
+    }
+  }
+  return text + "\"";
+}
+
+bool StaysInsideRoot(std::string_view name) {
+  static constexpr std::string_view kForbidden("\\:\0", 3);
+  return !name.empty() && name.front() != '/' && name.back() != '/' &&
+         name.find_first_of(kForbidden) == std::string_view::npos &&
+         name.find("..") == std::string_view::npos && name.find("//") == std::string_view::npos &&
+         !std::filesystem::path(name).has_root_path();
+}
+
+char AsciiLower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// "Levels/Level_3" -> "levels/Level_3.json": folders lower case, the file name as given.
+std::string RelativeFile(std::string_view name, std::string_view extension) {
+  std::string file(name);
+  const std::size_t fileNameStart = file.rfind('/') + 1;  // npos + 1 is 0: no folder
+  std::transform(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(fileNameStart),
+                 file.begin(), AsciiLower);
+  file += '.';
+  file += extension;
+  return file;
+}
+
+std::shared_ptr<const void> RunLoader(const RegisteredLoader& loader, const AssetSource& source) {
+  // Game loaders read documents with accessors that throw on a wrong type; a bad asset must
+  // not take the game down with it.
+  try {
+    return loader.load(source);
+  } catch (const std::exception& error) {
+    source.ReportError(error.what());
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+void AssetSource::ReportError(std::string_view problem) const {
+  Log::Error(path.string() + ": " + std::string(problem));
+}
+
+void Resources::SetRoot(std::filesystem::path root) {
+  Registry& registry = TheRegistry();
+  registry.root = std::move(root);
+  registry.loaded.clear();
+}
+
+const std::filesystem::path& Resources::root() {
+  return TheRegistry().root;
+}
+
+void Resources::UnloadAll() {
+  TheRegistry().loaded.clear();
+}
+
+void Resources::RegisterErased(std::type_index type, std::string extension, ErasedLoader loader) {
+  if (extension.starts_with('.')) extension.erase(0, 1);
+  Registry& registry = TheRegistry();
+  registry.loaders.insert_or_assign(type,
+                                    RegisteredLoader{std::move(extension), std::move(loader)});
+  std::erase_if(registry.loaded, [type](const auto& entry) { return entry.first.first == type; });
+}
+
+std::shared_ptr<const void> Resources::LoadErased(std::type_index type, std::string_view name) {
+  if (!StaysInsideRoot(name)) {
+    Log::Error("Resources: refused asset name " + Quoted(name));
+    return nullptr;
+  }
+  Registry& registry = TheRegistry();
+  const auto loader = registry.loaders.find(type);
+  if (loader == registry.loaders.end()) {
+    Log::Error("Resources: no loader registered for asset " + Quoted(name) + " (type " +
+               type.name() + ")");
+    return nullptr;
+  }
+  AssetKey key{type, RelativeFile(name, loader->second.extension)};
+  if (const auto found = registry.loaded.find(key); found != registry.loaded.end()) {
+    return found->second;
+  }
+  const AssetSource source{registry.root / key.second, name};
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(source.path, error)) {
+    Log::Error("Resources: missing asset " + Quoted(name) + " (looked for " + source.path.string() +
+               ")");
+    return nullptr;
+  }
+  auto asset = RunLoader(loader->second, source);
+  if (asset != nullptr) registry.loaded.emplace(std::move(key), asset);
+  return asset;
+}
+
+}  // namespace engine

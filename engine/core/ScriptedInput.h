@@ -1,0 +1,43 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/InputSource.h"
+#include "engine/core/KeyCode.h"
+
+namespace engine {
+
+// An input source driven by code: tests and the autoplay bot press, move and release, and each
+// Input::Poll sees the state as it is at that moment. Positions are pixels of the drawable,
+// origin at the bottom left, y up. A gesture over several frames is a change between polls.
+class ScriptedInput final : public InputSource {
+ public:
+  // Puts finger id down. A finger already down is moved instead; an eleventh finger is
+  // refused. Both log a warning.
+  void PressFinger(int id, glm::vec2 position);
+  // Moves a finger that is down; any other id logs a warning.
+  void MoveFinger(int id, glm::vec2 position);
+  // Lifts a finger that is down; any other id logs a warning.
+  void ReleaseFinger(int id);
+
+  void SetMousePosition(glm::vec2 position);
+  // Buttons outside [0, 8) log a warning and change nothing.
+  void PressMouse(int button);
+  void ReleaseMouse(int button);
+
+  // KeyCode::None and KeyCode::Count change nothing.
+  void PressKey(KeyCode key);
+  void ReleaseKey(KeyCode key);
+
+  // Copies the scripted state.
+  void Sample(InputSample& sample) override { sample = m_state; }
+
+ private:
+  InputPointer* FindFinger(int id);
+  void SetMouseButton(int button, bool held);
+  void SetKey(KeyCode key, bool held);
+
+  InputSample m_state;
+};
+
+}  // namespace engine

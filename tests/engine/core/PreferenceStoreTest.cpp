@@ -1,0 +1,374 @@
+#include "engine/core/PreferenceStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <random>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder under the system's temporary folder, removed with its content afterwards.
+class ScratchFolder {
+ public:
+  ScratchFolder()
+      : m_path(fs::temp_directory_path() / ("snakelocks-prefs-" + std::to_string(::getpid()) + "-" +
+                                            std::to_string(s_created++))) {
+    fs::remove_all(m_path);
+    fs::create_directories(m_path);
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(m_path, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  fs::path operator/(const char* name) const { return m_path / name; }
+  const fs::path& path() const { return m_path; }
+
+ private:
+  static inline int s_created = 0;
+  fs::path m_path;
+};
+
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::vector<fs::path> AsideFiles(const fs::path& folder) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename().string().find(".broken-") != std::string::npos) {
+      found.push_back(entry.path());
+    }
+  }
+  return found;
+}
+
+std::uint32_t Bits(float value) {
+  return std::bit_cast<std::uint32_t>(value);
+}
+
+TEST(PreferenceStore, ReadGivesFallbackWhenKeyIsAbsentOrOfAnotherType) {
+  PreferenceStore store;
+  EXPECT_EQ(store.GetInt("level"), 0);
+  EXPECT_EQ(store.GetInt("level", 7), 7);
+  EXPECT_EQ(store.GetFloat("level", 1.5f), 1.5f);
+  EXPECT_EQ(store.GetString("level", "none"), "none");
+  EXPECT_FALSE(store.HasKey("level"));
+
+  store.SetInt("level", 3);
+  EXPECT_TRUE(store.HasKey("level"));
+  EXPECT_EQ(store.GetInt("level", 7), 3);
+  EXPECT_EQ(store.GetFloat("level", 1.5f), 1.5f);
+  EXPECT_EQ(store.GetString("level", "none"), "none");
+
+  store.SetFloat("level", 0.25f);  // another type replaces the int
+  EXPECT_EQ(store.GetInt("level", 7), 7);
+  EXPECT_EQ(store.GetFloat("level"), 0.25f);
+
+  store.SetString("name", "Medusa");
+  EXPECT_EQ(store.GetString("name"), "Medusa");
+  EXPECT_EQ(store.GetInt("name", -1), -1);
+}
+
+TEST(PreferenceStore, DeleteKeyRemovesOnlyThatKeyAndDeleteAllRemovesEvery) {
+  PreferenceStore store;
+  store.SetInt("coins", 40);
+  store.SetString("name", "Medusa");
+  store.DeleteKey("coins");
+  store.DeleteKey("absent");
+  EXPECT_FALSE(store.HasKey("coins"));
+  EXPECT_EQ(store.GetInt("coins", -1), -1);
+  EXPECT_EQ(store.GetString("name"), "Medusa");
+
+  store.DeleteAll();
+  EXPECT_FALSE(store.HasKey("name"));
+}
+
+TEST(PreferenceStore, DirtyOnlyWhenAValueReallyChanged) {
+  PreferenceStore store;
+  EXPECT_FALSE(store.dirty());
+  store.SetFloat("volume", 0.f);
+  EXPECT_TRUE(store.dirty());
+  store.Commit();
+  EXPECT_FALSE(store.dirty());
+
+  store.SetFloat("volume", 0.f);
+  store.DeleteKey("absent");
+  EXPECT_FALSE(store.dirty()) << "nothing changed";
+
+  store.SetFloat("volume", -0.f);
+  EXPECT_TRUE(store.dirty()) << "-0 has other bits than 0";
+  store.Commit();
+  store.SetInt("volume", 0);
+  EXPECT_TRUE(store.dirty()) << "same number, other type";
+  store.Commit();
+  store.DeleteAll();
+  EXPECT_TRUE(store.dirty());
+  store.Commit();
+  store.DeleteAll();
+  EXPECT_FALSE(store.dirty()) << "already empty";
+}
+
+TEST(PreferenceStore, NewStoreOnTheSameFileReadsBackExactlyWhatWasWritten) {
+  const std::vector<std::uint32_t> floatBits = {
+      0x00000000, 0x80000000,              // +0, -0
+      0x00000001, 0x807fffff, 0x00012345,  // denormals
+      0x3dcccccd, 0x7f7fffff, 0xff7fffff,  // 0.1, max, lowest
+      0x7f800000, 0xff800000,              // +inf, -inf
+      0x7fc00000, 0xffc00001, 0x7fa12345,  // quiet NaN, negative NaN, signalling NaN with payload
+  };
+  const std::vector<int> ints = {std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                                 -1, 0, 16777217};
+  const std::vector<std::string> strings = {"", "Gorgón 🐍 蛇の髪",
+                                            "quote \" backslash \\ newline \n tab \t",
+                                            std::string("nul\0inside", 10)};
+  ScratchFolder folder;
+  const fs::path file = folder / "prefs.json";
+  LogCapture capture;
+  {
+    PreferenceStore store(file);
+    for (std::size_t i = 0; i < floatBits.size(); ++i) {
+      store.SetFloat("f" + std::to_string(i), std::bit_cast<float>(floatBits[i]));
+    }
+    for (std::size_t i = 0; i < ints.size(); ++i) store.SetInt("i" + std::to_string(i), ints[i]);
+    for (std::size_t i = 0; i < strings.size(); ++i) {
+      store.SetString("s" + std::to_string(i), strings[i]);
+    }
+    store.SetString("ключ 🐍", "значение");
+  }  // the destructor commits and waits for the disk
+
+  PreferenceStore reread(file);
+  for (std::size_t i = 0; i < floatBits.size(); ++i) {
+    EXPECT_EQ(Bits(reread.GetFloat("f" + std::to_string(i))), floatBits[i]) << "float " << i;
+  }
+  for (std::size_t i = 0; i < ints.size(); ++i) {
+    EXPECT_EQ(reread.GetInt("i" + std::to_string(i)), ints[i]);
+  }
+  for (std::size_t i = 0; i < strings.size(); ++i) {
+    EXPECT_EQ(reread.GetString("s" + std::to_string(i)), strings[i]);
+  }
+  EXPECT_EQ(reread.GetString("ключ 🐍"), "значение");
+  EXPECT_TRUE(capture.lines().empty());
+
+  // Tools and people read the file too, so its shape is fixed.
+  const auto root = nlohmann::json::parse(ReadBytes(file));
+  EXPECT_EQ(root["version"], 1);
+  EXPECT_EQ(root["entries"]["i1"]["int"], std::numeric_limits<int>::max());
+  EXPECT_TRUE(root["entries"]["f5"]["float"].is_number());
+  EXPECT_EQ(root["entries"]["f8"]["float"], "0x7f800000");
+  EXPECT_EQ(root["entries"]["s1"]["string"], strings[1]);
+}
+
+TEST(PreferenceStore, LatestCommitWinsWhenCommitsOutrunTheDisk) {
+  ScratchFolder folder;
+  const fs::path file = folder / "prefs.json";
+  PreferenceStore store(file);
+  for (int i = 0; i < 300; ++i) {
+    store.SetInt("score", i);
+    store.Commit();
+  }
+  store.Flush();
+  EXPECT_EQ(PreferenceStore(file).GetInt("score"), 299);
+}
+
+// Runs in the forked child: no test macros, no return.
+[[noreturn]] void CommitUntilKilled(const fs::path& file) {
+  PreferenceStore store(file);
+  for (int i = 0; i < (1 << 24); ++i) {  // floats hold every int up to 2^24 exactly
+    store.SetInt("i", i);
+    store.SetFloat("f", static_cast<float>(i));
+    store.SetString("s", std::to_string(i));
+    store.Commit();
+  }
+  store.Flush();
+  ::_exit(0);
+}
+
+bool WaitForFile(const fs::path& file) {
+  for (int attempt = 0; attempt < 10000; ++attempt) {
+    if (fs::exists(file)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
+TEST(PreferenceStore, WriterKilledAtAnyMomentLeavesACompleteFile) {
+  ScratchFolder folder;
+  const fs::path file = folder / "prefs.json";
+  std::mt19937 random(std::random_device{}());
+  for (int round = 0; round < 10; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0) << std::system_category().message(errno);
+    if (child == 0) CommitUntilKilled(file);
+    ASSERT_TRUE(WaitForFile(file));
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    LogCapture capture;
+    PreferenceStore store(file);
+    EXPECT_TRUE(capture.lines().empty()) << capture.lines().front().text;
+    ASSERT_TRUE(store.HasKey("i"));
+    const int i = store.GetInt("i", -1);
+    EXPECT_EQ(store.GetFloat("f", -1.f), static_cast<float>(i)) << "round " << round;
+    EXPECT_EQ(store.GetString("s"), std::to_string(i)) << "round " << round;
+  }
+  EXPECT_TRUE(AsideFiles(folder.path()).empty());
+}
+
+TEST(PreferenceStore, UnreadableFileIsKeptAsideWithAWarningAndDefaultsUsed) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      {"garbage", "Snakelocks \x01\xff not json"},
+      {"zero bytes a power cut left", std::string(4096, '\0')},
+      {"empty", ""},
+      {"torn JSON", R"({"version":1,"entries":{"x":{"int":)"},
+      {"array", R"([{"x":{"int":1}}])"},
+      {"newer version", R"({"version":2,"entries":{"x":{"int":1}}})"},
+      {"entries not an object", R"({"version":1,"entries":[1]})"},
+  };
+  ScratchFolder folder;
+  const fs::path file = folder / "prefs.json";
+  for (const Case& broken : cases) {
+    SCOPED_TRACE(broken.what);
+    const std::vector<fs::path> asideBefore = AsideFiles(folder.path());
+    WriteBytes(file, broken.bytes);
+
+    LogCapture capture;
+    PreferenceStore store(file);
+    EXPECT_FALSE(store.HasKey("x"));
+    EXPECT_FALSE(fs::exists(file));
+    // All cases run within a second or two: each needs its own name, none overwrites another.
+    const std::vector<fs::path> asideAfter = AsideFiles(folder.path());
+    ASSERT_EQ(asideAfter.size(), asideBefore.size() + 1);
+    for (const fs::path& aside : asideAfter) {
+      if (std::find(asideBefore.begin(), asideBefore.end(), aside) != asideBefore.end()) continue;
+      EXPECT_EQ(ReadBytes(aside), broken.bytes);
+      EXPECT_TRUE(capture.Contains(LogLevel::Warning, aside.string()));
+    }
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, file.string()));
+  }
+}
+
+TEST(PreferenceStore, EntryOfUnknownTypeOrBadValueIsSkippedAndTheRestKept) {
+  ScratchFolder folder;
+  const fs::path file = folder / "prefs.json";
+  WriteBytes(file, R"({"version":1,"entries":{
+      "level":{"int":3}, "volume":{"float":0.5}, "name":{"string":"Medusa"},
+      "flag":{"bool":true}, "word":{"int":"three"}, "big":{"int":4294967296},
+      "pair":{"int":1,"float":2}, "nan":{"float":"0xnothex"}}})");
+  LogCapture capture;
+  PreferenceStore store(file);
+  EXPECT_EQ(store.GetInt("level"), 3);
+  EXPECT_EQ(store.GetFloat("volume"), 0.5f);
+  EXPECT_EQ(store.GetString("name"), "Medusa");
+  EXPECT_EQ(capture.Count(LogLevel::Warning), 5);
+  for (const char* skipped : {"flag", "word", "big", "pair", "nan"}) {
+    EXPECT_FALSE(store.HasKey(skipped));
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "\"" + std::string(skipped) + "\""));
+  }
+  EXPECT_TRUE(AsideFiles(folder.path()).empty());
+}
+
+TEST(PreferenceStore, FailedWriteIsLoggedOnceKeepsValuesAndNextCommitRetries) {
+  ScratchFolder folder;
+  const fs::path blocker = folder / "blocker";
+  WriteBytes(blocker, "a file where the folder should be");
+  const fs::path file = blocker / "prefs.json";
+  LogCapture capture;
+  PreferenceStore store(file);
+  store.SetInt("level", 5);
+  store.Commit();
+  store.Flush();
+  EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, file.string()));
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, std::system_category().message(ENOTDIR)));
+  EXPECT_EQ(store.GetInt("level"), 5);
+
+  store.Commit();
+  store.Flush();
+  EXPECT_EQ(capture.Count(LogLevel::Error), 1) << "the same failure again is not logged again";
+
+  fs::remove(blocker);
+  store.Commit();  // nothing changed, but the disk does not hold the values yet
+  store.Flush();
+  EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+  EXPECT_EQ(PreferenceStore(file).GetInt("level"), 5);
+}
+
+class PlayerPrefsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { PlayerPrefs::Close(); }
+  void TearDown() override { PlayerPrefs::Close(); }
+};
+
+TEST_F(PlayerPrefsTest, WithoutAnOpenFileValuesLiveInMemory) {
+  EXPECT_EQ(PlayerPrefs::store(), nullptr);
+  EXPECT_EQ(PlayerPrefs::GetInt("coins", 4), 4);
+  PlayerPrefs::SetInt("coins", 10);
+  PlayerPrefs::Save();
+  PlayerPrefs::CommitIfDirty();
+  EXPECT_EQ(PlayerPrefs::GetInt("coins"), 10);
+  ASSERT_NE(PlayerPrefs::store(), nullptr);
+  EXPECT_TRUE(PlayerPrefs::store()->file().empty());
+}
+
+TEST_F(PlayerPrefsTest, OpenReplacesTheStoreAfterSavingItAndCloseSaves) {
+  ScratchFolder folder;
+  const fs::path file = folder / "prefs.json";
+  PlayerPrefs::SetInt("memoryOnly", 1);
+  PlayerPrefs::Open(file);
+  EXPECT_FALSE(PlayerPrefs::HasKey("memoryOnly"));
+
+  PlayerPrefs::SetInt("level", 3);
+  PlayerPrefs::CommitIfDirty();
+  PlayerPrefs::store()->Flush();
+  EXPECT_EQ(PreferenceStore(file).GetInt("level"), 3);
+
+  PlayerPrefs::SetInt("level", 4);
+  PlayerPrefs::Open(file);  // the same file: the change must be on disk before it is read
+  EXPECT_EQ(PlayerPrefs::GetInt("level"), 4);
+
+  PlayerPrefs::SetFloat("volume", 0.5f);
+  PlayerPrefs::Close();
+  EXPECT_EQ(PlayerPrefs::store(), nullptr);
+  EXPECT_EQ(PreferenceStore(file).GetFloat("volume"), 0.5f);
+}
+
+}  // namespace
+}  // namespace engine
