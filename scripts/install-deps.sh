@@ -8,8 +8,10 @@ packages=(
   g++ cmake ninja-build make pkg-config
   # libraries
   libglm-dev nlohmann-json3-dev libcli11-dev
-  # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
+  # window, graphics, sound, fonts and images
+  libsdl2-dev libsdl2-mixer-dev libepoxy-dev libgl1-mesa-dri libstb-dev fonts-dejavu-core
+  # tests and benchmarks (Xvfb runs the window test)
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb
 )
 
 missing=()

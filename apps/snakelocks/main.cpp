@@ -2,9 +2,11 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/app/sdl/WindowedRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/scene/GameScene.h"
@@ -14,21 +16,47 @@ namespace {
 struct Flags {
   bool headless = false;
   int frames = 0;
+  float seconds = 0.0f;
   float fixedDt = 0.0f;
   std::string dataDir;
   std::string assetsDir = SNAKELOCKS_ASSETS_DIR;
-  std::uint32_t seed = 0;
-  bool seedGiven = false;
+  std::optional<std::uint32_t> seed;
+  std::string screenshot;
+  float screenshotAt = 0.0f;
 };
 
-// A headless run without a frame limit would never end: default to ten seconds of frames.
+// A headless run without a limit would never end: it stops after ten seconds of frames.
 constexpr int kDefaultHeadlessFrames = 600;
 
-void PrintSummary(const engine::Application& app, engine::Scene& scene) {
+void AddFlags(CLI::App& cli, Flags& flags) {
+  cli.add_flag("--headless", flags.headless, "Run the simulation without a window or sound");
+  cli.add_option("--frames", flags.frames, "Stop after this many frames")->check(CLI::PositiveNumber);
+  cli.add_option("--seconds", flags.seconds, "Stop after this many seconds of game time")
+      ->check(CLI::PositiveNumber);
+  cli.add_option("--fixed-dt", flags.fixedDt, "Every frame lasts exactly this many seconds")
+      ->check(CLI::Range(0.0001f, 1.0f));
+  cli.add_option("--data-dir", flags.dataDir, "Folder for preferences and records");
+  cli.add_option("--assets-dir", flags.assetsDir, "Folder the levels and game data are read from")
+      ->check(CLI::ExistingDirectory);
+  cli.add_option("--seed", flags.seed, "Seed of the random generator");
+  cli.add_option("--screenshot", flags.screenshot, "Write a PNG of the window, then quit");
+  cli.add_option("--at", flags.screenshotAt, "Game time of the screenshot in seconds")
+      ->check(CLI::NonNegativeNumber);
+}
+
+int FrameLimit(const Flags& flags) {
+  if (flags.frames > 0) return flags.frames;
+  if (flags.seconds > 0.0f) {
+    const float frame = flags.fixedDt > 0.0f ? flags.fixedDt : 1.0f / 60.0f;
+    return static_cast<int>(flags.seconds / frame + 0.5f);
+  }
+  return 0;
+}
+
+void PrintSummary(const engine::Application& app, std::size_t objects) {
   std::printf("snakelocks: %d frames, %.2f s of game time, %zu objects, %d errors, data in %s\n",
-              engine::Time::frameCount(), static_cast<double>(engine::Time::time()),
-              scene.objectCount(), engine::Log::errorCount(),
-              app.options().dataDirectory.string().c_str());
+              engine::Time::frameCount(), static_cast<double>(engine::Time::time()), objects,
+              engine::Log::errorCount(), app.options().dataDirectory.string().c_str());
 }
 
 }  // namespace
@@ -36,29 +64,27 @@ void PrintSummary(const engine::Application& app, engine::Scene& scene) {
 int main(int argc, char** argv) {
   CLI::App cli{"Snakelocks: a gorgon runs, her snake strands shoot."};
   Flags flags;
-  cli.add_flag("--headless", flags.headless, "Run the simulation without a window");
-  cli.add_option("--frames", flags.frames, "Stop after this many frames")
-      ->check(CLI::PositiveNumber);
-  cli.add_option("--fixed-dt", flags.fixedDt, "Every frame lasts exactly this many seconds")
-      ->check(CLI::Range(0.0001f, 1.0f));
-  cli.add_option("--data-dir", flags.dataDir, "Folder for preferences and records");
-  cli.add_option("--assets-dir", flags.assetsDir, "Folder the levels and game data are read from")
-      ->check(CLI::ExistingDirectory);
-  auto* seed = cli.add_option("--seed", flags.seed, "Seed of the random generator");
+  AddFlags(cli, flags);
   CLI11_PARSE(cli, argc, argv);
-  flags.seedGiven = seed->count() > 0;
 
   engine::ApplicationOptions options;
   options.dataDirectory = flags.dataDir;
   options.assetsDirectory = flags.assetsDir;
   options.fixedFrameSeconds = flags.fixedDt;
-  if (flags.seedGiven) options.seed = flags.seed;
-
+  options.seed = flags.seed;
   engine::Application app(std::move(options));
   engine::Scene& scene = app.LoadScene(game::BuildGameScene);
-  // The window comes with the renderer; until then every run is headless.
-  app.RunFrames(flags.frames > 0 ? flags.frames : kDefaultHeadlessFrames);
-  PrintSummary(app, scene);
-  app.Shutdown();
-  return 0;
+
+  if (flags.headless) {
+    const int limit = FrameLimit(flags);
+    app.RunFrames(limit > 0 ? limit : kDefaultHeadlessFrames);
+    PrintSummary(app, scene.objectCount());
+    app.Shutdown();
+    return 0;
+  }
+  engine::WindowedRunOptions run;
+  run.maxFrames = FrameLimit(flags);
+  if (!flags.screenshot.empty()) run.screenshotFile = flags.screenshot;
+  run.screenshotAtSeconds = flags.screenshotAt;
+  return engine::WindowedRunner::Run(app, run) ? 0 : 1;
 }

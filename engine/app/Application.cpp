@@ -4,6 +4,9 @@
 #include <thread>
 #include <utility>
 
+#include "engine/animation/AnimationSystem.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
@@ -11,6 +14,16 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/DesktopAnalytics.h"
+#include "engine/platform/DesktopSocialSdk.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/SocialSdk.h"
+#include "engine/render/NullBackend.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 
@@ -30,9 +43,19 @@ Application::Application(ApplicationOptions options) : m_options(std::move(optio
   if (m_options.dataDirectory.empty()) m_options.dataDirectory = DefaultDataDirectory();
   Time::Reset();
   Input::Reset();
-  Random::InitState(m_options.seed.value_or(SeedFromClock()));
+  const std::uint32_t seed = m_options.seed.value_or(SeedFromClock());
+  Random::InitState(seed);
+  m_tweens.SetSeed(seed);
+  Tweens::SetCurrent(&m_tweens);
   Resources::SetRoot(m_options.assetsDirectory);
   PlayerPrefs::Open(m_options.dataDirectory / kPreferenceFile);
+  m_analytics = std::make_unique<DesktopAnalytics>(m_options.dataDirectory);
+  Analytics::SetBackend(m_analytics.get());
+  m_social = std::make_unique<DesktopSocialSdk>(m_options.dataDirectory);
+  SocialSdk::SetBackend(m_social.get());
+  SetAudioBackend(std::make_unique<NullAudioBackend>());
+  SetRenderBackend(std::make_unique<NullBackend>());
+  m_renderer.SetOverlayCollector(&m_ui);
 }
 
 Application::~Application() {
@@ -61,6 +84,20 @@ void Application::SetInputSource(InputSource* source) {
   Input::SetSource(source);
 }
 
+void Application::SetAudioBackend(std::unique_ptr<AudioBackend> backend) {
+  Audio::SetBackend(backend.get());
+  m_audio = std::move(backend);
+}
+
+void Application::SetHapticsBackend(std::unique_ptr<HapticsBackend> backend) {
+  Haptics::SetBackend(backend.get());
+  m_haptics = std::move(backend);
+}
+
+void Application::SetRenderBackend(std::unique_ptr<RenderBackend> backend) {
+  m_renderBackend = backend ? std::move(backend) : std::make_unique<NullBackend>();
+}
+
 float Application::NextFrameSeconds() {
   if (m_options.fixedFrameSeconds > 0.0f) return m_options.fixedFrameSeconds;
   using Clock = std::chrono::steady_clock;
@@ -82,6 +119,7 @@ void Application::RunFixedSteps(int steps) {
   for (int i = 0; i < steps; ++i) {
     Time::BeginFixedStep();
     m_scene->RunFixedUpdate();
+    m_physics.Step(Time::fixedDeltaTime());
     Time::EndFixedStep();
   }
 }
@@ -95,9 +133,21 @@ void Application::RunFrame() {
   m_scene->RunStarts();
   m_scene->RunUpdate();
   m_scene->RunDelayedActions(Time::deltaTime());
+  m_tweens.Advance(Time::deltaTime(), Time::unscaledDeltaTime());
+  if (m_audio) m_audio->Update(Time::unscaledDeltaTime());
+  AnimationSystem::AdvanceAll(Time::deltaTime());
   m_scene->RunLateUpdate();
+  AdvanceEffectsAndRender();
   m_scene->EndFrame();
   PlayerPrefs::CommitIfDirty();
+}
+
+// Button clicks run inside the UI's update, after LateUpdate, where the frame's layout is final.
+void Application::AdvanceEffectsAndRender() {
+  ParticleSystem::AdvanceAll(Time::deltaTime());
+  TrailRenderer::AdvanceAll(Time::deltaTime());
+  m_ui.Update({Screen::width(), Screen::height()});
+  m_renderer.Render(*m_scene, *m_renderBackend);
 }
 
 void Application::RunFrames(int count) {
@@ -114,6 +164,11 @@ void Application::Shutdown() {
   PlayerPrefs::CommitIfDirty();
   PlayerPrefs::Close();
   Input::SetSource(nullptr);
+  Tweens::SetCurrent(nullptr);
+  Audio::SetBackend(nullptr);
+  Haptics::SetBackend(nullptr);
+  Analytics::SetBackend(nullptr);
+  SocialSdk::SetBackend(nullptr);
 }
 
 }  // namespace engine

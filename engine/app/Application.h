@@ -6,7 +6,16 @@
 #include <memory>
 #include <optional>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/AnalyticsBackend.h"
+#include "engine/platform/HapticsBackend.h"
+#include "engine/platform/SocialSdkBackend.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -38,8 +47,9 @@ class Application {
   Scene& LoadScene(Scene::Builder builder);
   Scene& scene() { return *m_scene; }
 
-  // One frame: input, fixed steps, Start and Update, delayed actions, LateUpdate, render,
-  // end of frame (destroys, reload, preference commit).
+  // One frame: input; fixed steps (FixedUpdate, physics, contacts); Start and Update;
+  // delayed actions and tweens; LateUpdate; render; end of frame (destroys, reload,
+  // preference commit).
   void RunFrame();
   // Runs frames until count have run or a quit was asked for.
   void RunFrames(int count);
@@ -52,6 +62,13 @@ class Application {
 
   // Not owned; null means no input.
   void SetInputSource(InputSource* source);
+  // The devices of a windowed run; a headless run is silent and has no haptics. Owned from
+  // here on; null means none.
+  void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
+  void SetHapticsBackend(std::unique_ptr<HapticsBackend> backend);
+  // What frames are drawn with; a headless run draws nothing. Owned from here on.
+  void SetRenderBackend(std::unique_ptr<RenderBackend> backend);
+  Renderer& renderer() { return m_renderer; }
 
   const ApplicationOptions& options() const { return m_options; }
   // $XDG_DATA_HOME/snakelocks, else ~/.local/share/snakelocks, else ./snakelocks-data.
@@ -60,8 +77,19 @@ class Application {
  private:
   float NextFrameSeconds();
   void RunFixedSteps(int steps);
+  void AdvanceEffectsAndRender();
 
   ApplicationOptions m_options;
+  // The systems outlive the scene, whose components unregister from them when freed.
+  std::unique_ptr<AudioBackend> m_audio;
+  std::unique_ptr<HapticsBackend> m_haptics;
+  std::unique_ptr<AnalyticsBackend> m_analytics;
+  std::unique_ptr<SocialSdkBackend> m_social;
+  std::unique_ptr<RenderBackend> m_renderBackend;
+  PhysicsWorld m_physics;
+  TweenManager m_tweens;
+  UiSystem m_ui;
+  Renderer m_renderer;
   std::unique_ptr<Scene> m_scene;
   std::chrono::steady_clock::time_point m_lastFrameStart;
   bool m_firstFrame = true;

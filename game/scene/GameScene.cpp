@@ -1,10 +1,26 @@
 #include "game/scene/GameScene.h"
 
 #include "engine/core/Scene.h"
+#include "game/core/EX_GameManager.h"
+#include "game/core/EX_LevelManager.h"
+#include "game/core/EX_TimeManager.h"
+#include "game/core/SingletonRegistry.h"
+#include "game/scene/SceneLook.h"
+#include "game/scene/Showcase.h"
 
 namespace game {
 
-void BuildGameScene(engine::Scene& /*scene*/) {
+void BuildGameScene(engine::Scene& scene) {
+  // A build means a run is going on: managers shut down by an earlier run's quit (an earlier
+  // application in this process) are reachable again.
+  SingletonRegistry::BeginRun();
+  scene.CreateGameObject("GameManager").AddComponent<EX_GameManager>();
+  // The time keeper lives with the scene, so timers pending at a reload die with it.
+  scene.CreateGameObject("TimeManager").AddComponent<EX_TimeManager>();
+  // Creates the level's content when the build has finished, before any Start.
+  scene.CreateGameObject("LevelManager").AddComponent<EX_LevelManager>();
+  SceneLook::Build(scene);
+  Showcase::Build(scene);
 }
 
 }  // namespace game

@@ -1,0 +1,117 @@
+#include "engine/app/sdl/SdlWindow.h"
+
+#include "engine/app/sdl/SdlInputSource.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr Uint32 kSubsystems =
+    SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+
+void RequestCoreContext() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_FRAMEBUFFER_SRGB_CAPABLE, 0);
+}
+
+// Adaptive vsync where the driver offers it, plain vsync otherwise.
+void EnableVsync() {
+  if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
+  // Audio may be missing on a server; the game then runs silent, so only video is required.
+  if (SDL_Init(kSubsystems) != 0 && SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::Error(std::string("window: SDL could not start: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  RequestCoreContext();
+  SDL_Window* window = SDL_CreateWindow(
+      options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+      options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window == nullptr) {
+    Log::Error(std::string("window: cannot open a window: ") + SDL_GetError());
+    SDL_Quit();
+    return nullptr;
+  }
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (context == nullptr) {
+    Log::Error(std::string("window: no OpenGL 3.3 core context: ") + SDL_GetError());
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return nullptr;
+  }
+  EnableVsync();
+  return std::unique_ptr<SdlWindow>(new SdlWindow(window, context));
+}
+
+SdlWindow::SdlWindow(SDL_Window* window, SDL_GLContext context)
+    : m_window(window), m_context(context) {}
+
+SdlWindow::~SdlWindow() {
+  SDL_GL_DeleteContext(m_context);
+  SDL_DestroyWindow(m_window);
+  SDL_Quit();
+}
+
+glm::ivec2 SdlWindow::drawableSize() const {
+  glm::ivec2 size;
+  SDL_GL_GetDrawableSize(m_window, &size.x, &size.y);
+  return size;
+}
+
+glm::ivec2 SdlWindow::windowSize() const {
+  glm::ivec2 size;
+  SDL_GetWindowSize(m_window, &size.x, &size.y);
+  return size;
+}
+
+void SdlWindow::ToggleFullscreen() {
+  const bool fullscreen = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(m_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
+  if (event.event == SDL_WINDOWEVENT_CLOSE) m_open = false;
+  if (event.event == SDL_WINDOWEVENT_FOCUS_LOST && onBackground) onBackground();
+}
+
+bool SdlWindow::PumpEvents(SdlInputSource& input) {
+  input.SetViewport(windowSize(), drawableSize());
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    switch (event.type) {
+      case SDL_QUIT:
+        m_open = false;
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        if (onBackground) onBackground();
+        break;
+      case SDL_WINDOWEVENT:
+        HandleWindowEvent(event.window);
+        break;
+      case SDL_KEYDOWN:
+        if (event.key.repeat != 0) break;
+        if (event.key.keysym.scancode == SDL_SCANCODE_F11) ToggleFullscreen();
+        if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) m_open = false;
+        break;
+      default:
+        break;
+    }
+    input.HandleEvent(event);
+    if (onEvent) onEvent(event);
+  }
+  return m_open;
+}
+
+void SdlWindow::SwapBuffers() { SDL_GL_SwapWindow(m_window); }
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+namespace engine {
+
+class SdlInputSource;
+
+// How the window opens.
+struct WindowOptions {
+  std::string title = "Snakelocks";
+  int width = 540;  // window units; portrait like a phone
+  int height = 960;
+};
+
+// The desktop window with its OpenGL 3.3 core context. Owns SDL's video, audio, events and
+// game-controller subsystems for the run. Main thread only.
+class SdlWindow {
+ public:
+  // Opens the window and makes its context current; null (with an error line) when SDL or
+  // the context cannot be had.
+  static std::unique_ptr<SdlWindow> Open(const WindowOptions& options);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // Drains SDL's events: input goes to the source, F11 toggles fullscreen, a resize updates
+  // the sizes. Returns false once the window was closed or Escape pressed.
+  bool PumpEvents(SdlInputSource& input);
+  void SwapBuffers();
+  void ToggleFullscreen();
+
+  // Pixels the renderer draws (larger than the window on high-DPI screens).
+  glm::ivec2 drawableSize() const;
+  glm::ivec2 windowSize() const;
+
+  // Called when the app goes to the background or loses focus (save preferences there).
+  std::function<void()> onBackground;
+  // Called for every event, after the window's own handling (audio device changes, ...).
+  std::function<void(const SDL_Event&)> onEvent;
+
+ private:
+  SdlWindow(SDL_Window* window, SDL_GLContext context);
+  void HandleWindowEvent(const SDL_WindowEvent& event);
+
+  SDL_Window* m_window;
+  SDL_GLContext m_context;
+  bool m_open = true;
+};
+
+}  // namespace engine

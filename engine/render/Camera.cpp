@@ -1,0 +1,74 @@
+#include "engine/render/Camera.h"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+namespace {
+
+float HalfHeightAtUnitDistance(float fieldOfView) {
+  return std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+}
+
+}  // namespace
+
+void Camera::OnAttached() {
+  RenderRegistry<Camera>::Add(*this);
+}
+
+Camera::~Camera() {
+  RenderRegistry<Camera>::Remove(*this);
+}
+
+Camera* Camera::main() {
+  const Scene* scene = SceneManager::activeScene();
+  const auto usable = [scene](const Camera& camera) {
+    return camera.isActiveAndEnabled() &&
+           (scene == nullptr || &camera.gameObject().scene() == scene);
+  };
+  if (Camera* tagged = RenderRegistry<Camera>::Earliest([&usable](const Camera& camera) {
+        return usable(camera) && camera.gameObject().CompareTag("MainCamera");
+      })) {
+    return tagged;
+  }
+  return RenderRegistry<Camera>::Earliest(usable);
+}
+
+glm::mat4 Camera::ViewMatrix() const {
+  // The world is left-handed (z forward) and OpenGL's eye space right-handed (looking down
+  // -z): mirroring z after the inverse pose turns one into the other.
+  const glm::mat4 pose = glm::translate(glm::mat4(1.0f), transform().position()) *
+                         glm::mat4_cast(transform().rotation());
+  return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(pose);
+}
+
+glm::mat4 Camera::ProjectionMatrix(float aspect) const {
+  return glm::perspective(fieldOfView * Mathf::Deg2Rad, aspect, nearClipPlane, farClipPlane);
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+  const glm::vec4 clip = ProjectionMatrix(Screen::aspect()) * ViewMatrix() * glm::vec4(world, 1.0f);
+  // clip.w is the distance along the camera's forward; at 0 the point has no screen position.
+  const float distance = clip.w;
+  const float divisor = std::abs(distance) > 1e-7f ? distance : 1e-7f;
+  const glm::vec2 ndc = glm::vec2(clip) / divisor;
+  return {(ndc.x * 0.5f + 0.5f) * static_cast<float>(Screen::width()),
+          (ndc.y * 0.5f + 0.5f) * static_cast<float>(Screen::height()), distance};
+}
+
+glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
+  const glm::vec2 ndc(screen.x / static_cast<float>(Screen::width()) * 2.0f - 1.0f,
+                      screen.y / static_cast<float>(Screen::height()) * 2.0f - 1.0f);
+  const float halfHeight = HalfHeightAtUnitDistance(fieldOfView) * screen.z;
+  const glm::vec3 local(ndc.x * halfHeight * Screen::aspect(), ndc.y * halfHeight, screen.z);
+  return transform().position() + transform().rotation() * local;
+}
+
+}  // namespace engine

@@ -1,0 +1,212 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/OverlayCollector.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Screen.h"
+#include "engine/render/TrailRenderer.h"
+
+namespace engine {
+
+namespace {
+
+// Fog that never starts, for scenes without fog.
+constexpr float kNoFogDistance = 1e9f;
+// Shadows fade out over this height of an object above the ground.
+constexpr float kShadowFadeHeight = 3.0f;
+// A shadow is this much wider than the object's footprint, so its soft rim shows.
+constexpr float kShadowSpread = 1.4f;
+// Lifted off the ground against depth fighting with the track.
+constexpr float kShadowLift = 0.02f;
+
+bool InScene(const Component& component, const Scene& scene) {
+  return &component.gameObject().scene() == &scene;
+}
+
+auto DrawKey(const MeshDraw& draw) {
+  return std::make_tuple(draw.mesh, draw.subMesh, draw.texture, draw.tilingOffset.x,
+                         draw.tilingOffset.y, draw.tilingOffset.z, draw.tilingOffset.w);
+}
+
+bool SameGroup(const MeshDraw& a, const MeshDraw& b) {
+  return DrawKey(a) == DrawKey(b);
+}
+
+}  // namespace
+
+void Renderer::Render(const Scene& scene, RenderBackend& backend) {
+  m_frame.Clear();
+  CollectView(scene);
+  if (m_frame.hasCamera) {
+    CollectMeshes(scene);
+    CollectTrails(scene);
+  }
+  CollectParticles(scene);
+  CollectOverlay();
+  backend.Draw(m_frame);
+}
+
+void Renderer::CollectView(const Scene& scene) {
+  const RenderSettings& settings = RenderSettings::current();
+  RenderFrame& frame = m_frame;
+  frame.width = Screen::width();
+  frame.height = Screen::height();
+  frame.skyTopColour = settings.skyTopColour;
+  frame.skyHorizonColour = settings.skyHorizonColour;
+  frame.ambientColour = settings.ambientColour;
+  frame.fogColour = settings.fogColour;
+  frame.fogStart = settings.fog ? settings.fogStartDistance : kNoFogDistance;
+  frame.fogEnd = settings.fog ? settings.fogEndDistance : kNoFogDistance;
+
+  const Light* light = Light::main();
+  if (light != nullptr && InScene(*light, scene)) {
+    frame.lightDirection = light->direction();
+    frame.lightColour = glm::vec3(light->colour) * light->intensity;
+  } else {
+    frame.lightColour = glm::vec3(0.0f);
+  }
+
+  const Camera* camera = Camera::main();
+  frame.hasCamera = camera != nullptr && InScene(*camera, scene);
+  if (!frame.hasCamera) return;
+  frame.view = camera->ViewMatrix();
+  frame.projection = camera->ProjectionMatrix(Screen::aspect());
+  frame.cameraPosition = camera->transform().position();
+  frame.cameraForward = camera->transform().forward();
+  frame.cameraRight = camera->transform().right();
+  frame.cameraUp = camera->transform().up();
+}
+
+void Renderer::CollectMeshes(const Scene& scene) {
+  const Frustum frustum(m_frame.projection * m_frame.view);
+  m_opaque.clear();
+  m_transparent.clear();
+  for (MeshRenderer* renderer : RenderRegistry<MeshRenderer>::items()) {
+    if (renderer->isActiveAndEnabled() && InScene(*renderer, scene)) AddMesh(*renderer, frustum);
+  }
+  GroupOpaque();
+  std::sort(m_transparent.begin(), m_transparent.end(),
+            [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (const auto& entry : m_transparent) m_frame.transparent.push_back(entry.second);
+}
+
+void Renderer::AddMesh(MeshRenderer& renderer, const Frustum& frustum) {
+  const Mesh* mesh = renderer.PrepareMeshForDrawing();
+  if (mesh == nullptr) return;
+  const glm::mat4& model = renderer.transform().localToWorldMatrix();
+  const Bounds world = mesh->bounds().Transformed(model);
+  if (!frustum.Intersects(world.centre, glm::length(world.extents))) return;
+  if (renderer.castsBlobShadow()) AddBlobShadow(world.centre, world.extents);
+
+  const auto& slots = renderer.sharedMaterials();
+  const std::size_t drawn = std::min(slots.size(), static_cast<std::size_t>(mesh->subMeshCount()));
+  for (std::size_t slot = 0; slot < drawn; ++slot) {
+    const Material* material = slots[slot].get();
+    if (material == nullptr) continue;
+    const MeshDraw draw{.mesh = mesh,
+                        .subMesh = static_cast<int>(slot),
+                        .texture = material->texture.get(),
+                        .tilingOffset = glm::vec4(material->tiling, material->offset),
+                        .firstInstance = 0,
+                        .instanceCount = 1};
+    const MeshInstance instance{model, material->colour, material->emission};
+    if (!material->transparent) {
+      m_opaque.push_back({draw, instance});
+      continue;
+    }
+    const float depth = glm::dot(world.centre - m_frame.cameraPosition, m_frame.cameraForward);
+    m_transparent.emplace_back(depth, draw);
+    m_transparent.back().second.firstInstance =
+        static_cast<std::uint32_t>(m_frame.instances.size());
+    m_frame.instances.push_back(instance);
+  }
+}
+
+void Renderer::AddBlobShadow(const glm::vec3& centre, const glm::vec3& extents) {
+  const RenderSettings& settings = RenderSettings::current();
+  const float height = centre.y - extents.y - settings.shadowGroundY;
+  if (centre.y + extents.y < settings.shadowGroundY) return;  // sunk below the ground
+  const float strength = 1.0f - Mathf::Clamp01(height / kShadowFadeHeight);
+  if (strength <= 0.0f) return;
+  glm::vec4 colour = settings.shadowColour;
+  colour.a *= strength;
+  m_frame.shadows.push_back({{centre.x, settings.shadowGroundY + kShadowLift, centre.z},
+                             2.0f * std::max(extents.x, extents.z) * kShadowSpread,
+                             colour});
+}
+
+void Renderer::GroupOpaque() {
+  std::sort(m_opaque.begin(), m_opaque.end(), [](const OpaqueEntry& a, const OpaqueEntry& b) {
+    return DrawKey(a.draw) < DrawKey(b.draw);
+  });
+  for (const OpaqueEntry& entry : m_opaque) {
+    const auto index = static_cast<std::uint32_t>(m_frame.instances.size());
+    m_frame.instances.push_back(entry.instance);
+    if (!m_frame.opaque.empty() && SameGroup(m_frame.opaque.back(), entry.draw)) {
+      ++m_frame.opaque.back().instanceCount;
+      continue;
+    }
+    m_frame.opaque.push_back(entry.draw);
+    m_frame.opaque.back().firstInstance = index;
+  }
+}
+
+void Renderer::CollectParticles(const Scene& scene) {
+  const glm::mat4 canvasToScreen =
+      m_overlay != nullptr ? m_overlay->CanvasToScreen() : glm::mat4(1.0f);
+  const float canvasScale = glm::length(glm::vec3(canvasToScreen[0]));
+  for (const ParticleSystem* system : RenderRegistry<ParticleSystem>::items()) {
+    if (!system->isActiveAndEnabled() || system->particleCount() == 0 || !InScene(*system, scene)) {
+      continue;
+    }
+    if (!system->onCanvas && !m_frame.hasCamera) continue;
+    const auto first = static_cast<std::uint32_t>(m_frame.sprites.size());
+    system->AppendSprites(m_frame.sprites);
+    const auto count = static_cast<std::uint32_t>(m_frame.sprites.size()) - first;
+    if (system->onCanvas) {
+      for (std::uint32_t i = first; i < first + count; ++i) {
+        SpriteInstance& sprite = m_frame.sprites[i];
+        // The canvas is flat: depth would only clip.
+        sprite.position =
+            glm::vec3(glm::vec2(canvasToScreen * glm::vec4(sprite.position, 1.0f)), 0.0f);
+        sprite.size *= canvasScale;
+      }
+    }
+    std::vector<SpriteBatch>& batches =
+        system->onCanvas ? m_frame.canvasParticles : m_frame.worldParticles;
+    const Texture* texture = system->texture.get();
+    if (!batches.empty() && batches.back().texture == texture &&
+        batches.back().first + batches.back().count == first) {
+      batches.back().count += count;
+    } else {
+      batches.push_back({texture, first, count});
+    }
+  }
+}
+
+void Renderer::CollectTrails(const Scene& scene) {
+  for (const TrailRenderer* trail : RenderRegistry<TrailRenderer>::items()) {
+    if (trail->isActiveAndEnabled() && InScene(*trail, scene)) {
+      trail->AppendStrip(m_frame.cameraPosition, m_frame.trails);
+    }
+  }
+}
+
+void Renderer::CollectOverlay() {
+  if (m_overlay == nullptr) return;
+  if (m_frame.hasCamera) m_overlay->CollectWorld(m_frame.worldBatches);
+  m_overlay->CollectCanvas(m_frame.canvasBatches);
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include <glm/vec4.hpp>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// Procedural textures made at start-up. Sizes are pixels (at least 1); patterns that repeat
+// (stripes, checker, noise) tile seamlessly with the Repeat wrap.
+class TextureFactory {
+ public:
+  // Stripes of equal width alternating between a and b; stripes run along v (change along u)
+  // unless across is set. Edges are anti-aliased over a pixel.
+  static std::shared_ptr<Texture> Stripes(int size, int stripeCount, const glm::vec4& a,
+                                          const glm::vec4& b, bool across = false);
+  // cells x cells squares alternating between a and b, a at the bottom left.
+  static std::shared_ptr<Texture> Checker(int size, int cells, const glm::vec4& a,
+                                          const glm::vec4& b);
+  // bottom at v = 0 to top at v = 1; a few pixels wide, clamped, linear.
+  static std::shared_ptr<Texture> VerticalGradient(int height, const glm::vec4& bottom,
+                                                   const glm::vec4& top);
+  // White with alpha 1 in the middle falling smoothly to 0 at the rim; clamped. The soft
+  // shadow under objects and the default particle look.
+  static std::shared_ptr<Texture> RadialBlob(int size);
+  // Smooth value noise between a and b; cells is how many noise features fit across.
+  static std::shared_ptr<Texture> Noise(int size, int cells, const glm::vec4& a,
+                                        const glm::vec4& b);
+};
+
+}  // namespace engine

@@ -1,0 +1,170 @@
+#include "engine/tween/TweenManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
+
+namespace engine {
+
+TweenManager::TweenManager() = default;
+
+TweenManager::~TweenManager() {
+  if (Tweens::s_current == this) Tweens::s_current = nullptr;
+}
+
+void TweenManager::Advance(float scaledSeconds, float unscaledSeconds) {
+  if (m_advancing) {
+    Log::Error("TweenManager.Advance: called from inside a tween action; ignored");
+    return;
+  }
+  m_advancing = true;
+  // Only the tweens that exist now: those the actions start are appended and wait.
+  const std::size_t count = m_order.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Tween& tween = At(m_order[i]);
+    if (tween.alive()) Step(tween, tween.unscaledTime() ? unscaledSeconds : scaledSeconds);
+  }
+  m_advancing = false;
+  Recycle();
+}
+
+TweenHandle TweenManager::Start(TweenProperty property, const TweenMotion& motion, float duration) {
+  const std::uint32_t slot = TakeSlot();
+  Tween& tween = At(slot);
+  tween.Reset(std::move(property), motion, duration);
+  m_order.push_back(slot);
+  return TweenHandle(this, slot, tween.generation());
+}
+
+int TweenManager::Kill(const TweenSelector& selector) {
+  int killed = 0;
+  // Indexed: dropping an action destroys its captures, which may start tweens.
+  for (std::size_t i = 0; i < m_order.size(); ++i) {
+    Tween& tween = At(m_order[i]);
+    if (!tween.alive() || !selector.Matches(tween)) continue;
+    // A tween whose target is gone counts as ended already.
+    if (tween.CanRun()) ++killed;
+    End(tween, false);
+  }
+  return killed;
+}
+
+int TweenManager::Complete(const TweenSelector& selector) {
+  return ConcludeSelected(selector, true);
+}
+
+int TweenManager::Finish(const TweenSelector& selector) {
+  return ConcludeSelected(selector, false);
+}
+
+void TweenManager::KillAll() {
+  for (std::size_t i = 0; i < m_order.size(); ++i) {
+    Tween& tween = At(m_order[i]);
+    if (tween.alive()) End(tween, false);
+  }
+}
+
+int TweenManager::Count(const TweenSelector& selector) const {
+  return static_cast<int>(std::ranges::count_if(m_order, [&](std::uint32_t slot) {
+    const Tween& tween = At(slot);
+    return tween.alive() && tween.CanRun() && selector.Matches(tween);
+  }));
+}
+
+int TweenManager::activeCount() const {
+  return static_cast<int>(std::ranges::count_if(m_order, [&](std::uint32_t slot) {
+    const Tween& tween = At(slot);
+    return tween.alive() && tween.CanRun();
+  }));
+}
+
+std::uint32_t TweenManager::DrawSeed() {
+  m_seedState = m_seedState * 1664525u + 1013904223u;
+  return m_seedState;
+}
+
+Tween* TweenManager::Find(std::uint32_t slot, std::uint32_t generation) {
+  if (slot >= m_slotCount) return nullptr;
+  Tween& tween = At(slot);
+  return tween.alive() && tween.generation() == generation ? &tween : nullptr;
+}
+
+std::uint32_t TweenManager::TakeSlot() {
+  if (!m_free.empty()) {
+    const std::uint32_t slot = m_free.back();
+    m_free.pop_back();
+    return slot;
+  }
+  if (m_slotCount % kChunkSize == 0) m_chunks.push_back(std::make_unique<Tween[]>(kChunkSize));
+  return m_slotCount++;
+}
+
+void TweenManager::Step(Tween& tween, float seconds) {
+  if (!tween.CanRun()) {
+    End(tween, false);
+    return;
+  }
+  tween.AddTime(seconds);
+  if (!tween.started()) {
+    if (!tween.DelayElapsed() || !Begin(tween)) return;
+  }
+  const Tween::Position position = tween.Now();
+  if (Drive(tween, position, true) && position.finished) End(tween, true);
+}
+
+bool TweenManager::Begin(Tween& tween) {
+  const std::uint32_t generation = tween.generation();
+  tween.Begin();
+  return tween.generation() == generation;
+}
+
+bool TweenManager::Drive(Tween& tween, const Tween::Position& position, bool runUpdate) {
+  const std::uint32_t generation = tween.generation();
+  tween.Apply(position);
+  if (runUpdate && tween.generation() == generation) tween.RunUpdateAction();
+  return tween.generation() == generation;
+}
+
+void TweenManager::Conclude(Tween& tween, bool runActions) {
+  if (!tween.started() && !Begin(tween)) return;
+  if (Drive(tween, tween.End(), runActions)) End(tween, runActions);
+}
+
+int TweenManager::ConcludeSelected(const TweenSelector& selector, bool runActions) {
+  int selected = 0;
+  // Only the tweens that exist now; the list may grow while actions run.
+  const std::size_t count = m_order.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Tween& tween = At(m_order[i]);
+    if (!tween.alive() || !selector.Matches(tween)) continue;
+    // Never call into a destroyed target, not even to complete it.
+    if (!tween.CanRun()) {
+      End(tween, false);
+      continue;
+    }
+    Conclude(tween, runActions);
+    ++selected;
+  }
+  return selected;
+}
+
+void TweenManager::End(Tween& tween, bool runCompletion) {
+  std::function<void()> completion = tween.Retire();
+  ++m_endedSinceRecycle;
+  if (runCompletion && completion) completion();
+}
+
+void TweenManager::Recycle() {
+  if (m_endedSinceRecycle == 0) return;
+  m_endedSinceRecycle = 0;
+  std::erase_if(m_order, [this](std::uint32_t slot) {
+    Tween& tween = At(slot);
+    if (tween.alive()) return false;
+    tween.Release();
+    m_free.push_back(slot);
+    return true;
+  });
+}
+
+}  // namespace engine

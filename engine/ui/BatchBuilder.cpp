@@ -1,0 +1,49 @@
+#include "engine/ui/BatchBuilder.h"
+
+namespace engine {
+
+void BatchBuilder::Clear() {
+  for (std::size_t i = 0; i < m_used; ++i) m_batches[i]->Clear();
+  m_used = 0;
+}
+
+QuadBatch& BatchBuilder::BatchFor(const MeshPaint& paint) {
+  if (m_used > 0) {
+    QuadBatch& last = *m_batches[m_used - 1];
+    if (last.texture == paint.texture && last.alphaOnlyTexture == paint.alphaOnlyTexture &&
+        m_groups[m_used - 1] == paint.group) {
+      return last;
+    }
+  }
+  if (m_used == m_batches.size()) {
+    m_batches.push_back(std::make_unique<QuadBatch>());
+    m_groups.push_back(0);
+  }
+  QuadBatch& batch = *m_batches[m_used];
+  batch.Clear();
+  batch.texture = paint.texture;
+  batch.alphaOnlyTexture = paint.alphaOnlyTexture;
+  batch.model = paint.model;
+  m_groups[m_used] = paint.group;
+  ++m_used;
+  return batch;
+}
+
+void BatchBuilder::Append(const UiMesh& mesh, const MeshPaint& paint) {
+  if (mesh.empty()) return;
+  QuadBatch& batch = BatchFor(paint);
+  const auto base = static_cast<std::uint32_t>(batch.vertices.size());
+  for (const UiMeshVertex& vertex : mesh.vertices()) {
+    glm::vec3 position = paint.toBatch * glm::vec4(vertex.position, 0.0f, 1.0f);
+    if (paint.flat) position.z = 0.0f;
+    batch.vertices.push_back(
+        {position, vertex.uv, vertex.effect ? paint.effectColour : paint.colour});
+  }
+  for (const std::uint32_t index : mesh.indices()) batch.indices.push_back(base + index);
+}
+
+void BatchBuilder::Collect(std::vector<const QuadBatch*>& out) const {
+  for (std::size_t i = 0; i < m_used; ++i) out.push_back(m_batches[i].get());
+}
+
+}  // namespace engine

@@ -1,0 +1,8 @@
+#include "game/cheats/CheatManager.h"
+
+namespace game {
+
+void CheatManager::CloseCheatButtons() {
+}
+
+}  // namespace game

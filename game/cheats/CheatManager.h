@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/core/Singleton.h"
+
+namespace game {
+
+// The hidden cheat panel for testers and its tap areas.
+class CheatManager : public Singleton<CheatManager> {
+ public:
+  // Hides the tap areas when play starts.
+  void CloseCheatButtons();
+};
+
+}  // namespace game

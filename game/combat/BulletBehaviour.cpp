@@ -1,0 +1,91 @@
+#include "game/combat/BulletBehaviour.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Haptics.h"
+#include "game/combat/IDamageable.h"
+#include "game/combat/PlayerStatManager.h"
+#include "game/core/EX_GameManager.h"
+#include "game/feedback/AudioManager.h"
+#include "game/feedback/HapticEffects.h"
+#include "game/feedback/ObjectPool.h"
+#include "game/feedback/ParticleManager.h"
+
+namespace game {
+
+namespace {
+
+// The table's entry for the tier; tables shorter than the tiers read their last entry.
+template <class T>
+const T* TierEntry(const std::vector<T>& table, std::size_t tier) {
+  if (table.empty()) return nullptr;
+  return &table[std::min(tier, table.size() - 1)];
+}
+
+}  // namespace
+
+void BulletBehaviour::Awake() {
+  _trailRenderer = gameObject().GetComponentInChildren<engine::TrailRenderer>(true);
+}
+
+void BulletBehaviour::SetBulletMaterial(float damage) {
+  const EX_GameManager* manager = EX_GameManager::Instance();
+  if (manager == nullptr) return;
+  const auto tier = static_cast<std::size_t>(
+      std::count_if(manager->evolveDamages.begin(), manager->evolveDamages.end(),
+                    [damage](float threshold) { return threshold <= damage; }));
+  if (const auto* material = TierEntry(manager->bulletMaterials, tier); material && _renderer) {
+    _renderer->SetSharedMaterial(*material);
+  }
+  if (const glm::vec4* colour = TierEntry(manager->trailColors, tier); colour && _trailRenderer) {
+    _trailRenderer->startColour = *colour;
+    _trailRenderer->endColour = *colour;
+  }
+}
+
+void BulletBehaviour::Fire(float damage) {
+  _damage = damage;
+  bulletRb = gameObject().GetComponent<engine::Rigidbody>();
+  if (bulletRb) bulletRb->SetVelocity(transform().forward() * bulletSpeed);
+  const PlayerStatManager* stats = PlayerStatManager::Instance();
+  destroyTimer = stats != nullptr ? stats->BulletRange() : 0.0f;
+  isHit = false;
+  if (bulletCollider) bulletCollider->SetEnabled(true);
+}
+
+void BulletBehaviour::Update() {
+  if (isHit) return;
+  destroyTimer -= engine::Time::deltaTime();
+  if (destroyTimer <= 0.0f) DestroyBullet();
+}
+
+void BulletBehaviour::DestroyBullet() {
+  if (bulletCollider) bulletCollider->SetEnabled(false);
+  ReturnToPool();
+}
+
+void BulletBehaviour::OnTriggerEnter(engine::Collider& other) {
+  engine::GameObject& thing = other.gameObject();
+  if (thing.CompareTag(kPassThroughTag)) return;
+  auto* target = thing.GetComponent<IDamageable>();
+  if (target == nullptr) return;
+  isHit = true;
+  if (bulletCollider) bulletCollider->SetEnabled(false);
+  target->Hit(_damage);
+  if (AudioManager* audio = AudioManager::Instance()) audio->Play(kHitSound);
+  if (ParticleManager* particles = ParticleManager::Instance()) {
+    particles->InsParticle(particles->BulletHitParticle.get(),
+                           transform().position() - glm::vec3(0.0f, 0.0f, 1.0f),
+                           kHitParticleSeconds);
+  }
+  engine::Haptics::Play(HapticEffects::kBulletHit);
+  ReturnToPool();
+}
+
+void BulletBehaviour::ReturnToPool() {
+  if (ObjectPool* pool = ObjectPool::Instance()) pool->ReturnPooledObject(gameObject());
+}
+
+}  // namespace game

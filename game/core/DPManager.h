@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/core/Singleton.h"
+
+namespace game {
+
+// The game's design parameters: tuning values whose fields are the fallbacks of preference
+// keys of the same meaning. Readers call the Read functions at every use, never the fields, so
+// a key present in the preferences overrides a value without a restart and deleting it
+// restores the field. A DPManager placed in the scene supplies its own field values.
+class DPManager : public Singleton<DPManager> {
+ public:
+  // The defaults of the fields; also what the readers fall back on once the manager is gone
+  // at quit.
+  static constexpr float kBaseDamage = 1.0f;
+  static constexpr float kBaseFireRate = 1.0f;
+  static constexpr float kBaseRange = 0.75f;
+  static constexpr float kLockedGateMultiplier = 1.0f;
+  static constexpr float kGateEarnMultiplier = 2.5f;
+  static constexpr float kGateMaxEarn = 200.0f;
+  static constexpr float kFinishWallDistance = 10.0f;
+  // 85 entries naming the nine level assets "1" to "9".
+  static constexpr std::string_view kLevels =
+      "1,2,3,4,5,6,7,8,2,6,4,8,3,7,5,4,1,6,9,5,8,7,4,1,6,9,5,8,7,4,1,6,9,5,8,7,4,1,6,9,5,8,7,4,1,"
+      "6,9,5,8,7,4,1,6,9,5,8,7,4,1,6,9,5,8,7,4,1,6,9,5,8,7,4,1,6,9,5,8,7,4,1,6,9,5,8,7";
+  // Base health of each of the 16 finish walls, in road order.
+  static constexpr std::string_view kLevelEndWallHealths =
+      "1,4,16,37,86,197,341,703,1560,2460,4381,6241,7800,9599,16860,52652";
+  static constexpr int kNoThanksTimer = 1;
+  static constexpr int kShowAds = 1;
+
+  // Preference keys. Two differ from their fields ("BaseRate", "GateMultiplier"), and the
+  // level order's key is lower case.
+  static constexpr std::string_view kBaseDamageKey = "BaseDamage";
+  static constexpr std::string_view kBaseFireRateKey = "BaseRate";
+  static constexpr std::string_view kBaseRangeKey = "BaseRange";
+  static constexpr std::string_view kLockedGateMultiplierKey = "LockedGateMultiplier";
+  static constexpr std::string_view kGateEarnMultiplierKey = "GateMultiplier";
+  static constexpr std::string_view kGateMaxEarnKey = "GateMaxEarn";
+  static constexpr std::string_view kFinishWallDistanceKey = "FinishWallDistance";
+  static constexpr std::string_view kLevelsKey = "levels";
+  static constexpr std::string_view kLevelEndWallHealthsKey = "LevelEndWallHealths";
+  static constexpr std::string_view kShowAdsKey = "ShowAds";
+
+  float BaseDamage = kBaseDamage;
+  float BaseFireRate = kBaseFireRate;
+  float BaseRange = kBaseRange;
+  float LockedGateMultiplier = kLockedGateMultiplier;
+  float GateEarnMultiplier = kGateEarnMultiplier;
+  float GateMaxEarn = kGateMaxEarn;
+  float FinishWallDistance = kFinishWallDistance;
+  std::string Levels{kLevels};
+  std::string LevelEndWallHealths{kLevelEndWallHealths};
+  // Read by nothing.
+  int noThanksTimer = kNoThanksTimer;
+  // 1: ads on, 0: off.
+  int ShowAds = kShowAds;
+
+  // Base of the player's damage and the lowest bullet damage.
+  static float ReadBaseDamage();
+  // Base of the player's fire rate (key "BaseRate").
+  static float ReadBaseFireRate();
+  // Base of the player's range.
+  static float ReadBaseRange();
+  // Factor on a locked gate's value when the gate is set up.
+  static float ReadLockedGateMultiplier();
+  // Factor on a stat gate's value when passed (key "GateMultiplier").
+  static float ReadGateEarnMultiplier();
+  // The most one gate adds to a stat.
+  static float ReadGateMaxEarn();
+  // Length in world units of one finish-road segment.
+  static float ReadFinishWallDistance();
+  // The level order: asset names separated by commas (key "levels"). Allocates: read once per
+  // scene load.
+  static std::string ReadLevels();
+  // Comma-separated base health of each finish wall. Allocates: read when the road is built.
+  static std::string ReadLevelEndWallHealths();
+  // The ads switch: 1 on, 0 off.
+  static int ReadShowAds();
+
+ private:
+  static float ReadFloat(std::string_view key, float DPManager::*field, float fallback);
+  static std::string ReadString(std::string_view key, std::string DPManager::*field,
+                                std::string_view fallback);
+};
+
+}  // namespace game

@@ -1,0 +1,90 @@
+#include "game/core/EX_GameManager.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/platform/Analytics.h"
+#include "engine/ui/Image.h"
+#include "game/cheats/CheatManager.h"
+#include "game/core/EventManager.h"
+#include "game/economy/EX_CurrencyManager.h"
+#include "game/economy/EX_IncrementalManager.h"
+#include "game/runner/EX_CameraManager.h"
+#include "game/ui/StageUIManager.h"
+
+namespace game {
+
+namespace {
+
+// Seconds the camera takes to reach its run pose when play starts.
+constexpr float kRunPoseSeconds = 0.35f;
+
+}  // namespace
+
+void EX_GameManager::Start() {
+  engine::Analytics::LevelStarted(CurrentLevelNumber() + 1);
+  GameManager::Start();
+  if (Banner) Banner->SetActive(false);
+}
+
+void EX_GameManager::StartGame() {
+  EventManager::OnGameStart.Invoke();
+  state = STATE::Play;
+  if (CheatManager* cheats = CheatManager::Instance()) cheats->CloseCheatButtons();
+  if (EX_IncrementalManager* shop = EX_IncrementalManager::Instance()) {
+    shop->CloseIncrementalButtons();
+  }
+  if (EX_CurrencyManager* currency = EX_CurrencyManager::Instance()) currency->CloseCurrency();
+  if (EX_CameraManager* camera = EX_CameraManager::Instance()) {
+    camera->ChangeCamState(EX_CameraManager::CameraState::Run, kRunPoseSeconds);
+  }
+}
+
+void EX_GameManager::Win() {
+  if (IsOver()) return;
+  engine::Analytics::LevelCompleted(CurrentLevelNumber() + 1);
+  GameManager::Win();
+}
+
+void EX_GameManager::Lose() {
+  if (IsOver()) return;
+  engine::Analytics::LevelFailed(CurrentLevelNumber() + 1);
+  GameManager::Lose();
+}
+
+void EX_GameManager::NextStage() {
+  StageUIManager* indicator = StageUIManager::Instance();
+  if (currentStageIndex + 1 < stageCount) {
+    ++currentStageIndex;
+    if (indicator != nullptr) indicator->NextStage();
+    return;
+  }
+  if (indicator != nullptr) indicator->Finish();
+  Win();
+}
+
+void EX_GameManager::Finish() {
+  if (!_DressEvolveFillbar) return;
+  if (engine::Transform* bar = _DressEvolveFillbar->transform().parent()) {
+    bar->gameObject().SetActive(false);
+  }
+}
+
+void EX_GameManager::CharacterRagdoll(engine::Transform& root) {
+  SetRagdoll(root, true);
+}
+
+void EX_GameManager::CharacterUnRagdoll(engine::Transform& root) {
+  SetRagdoll(root, false);
+}
+
+void EX_GameManager::SetRagdoll(engine::Transform& root, bool loose) {
+  engine::GameObject& character = root.gameObject();
+  for (engine::Rigidbody* body : character.GetComponentsInChildren<engine::Rigidbody>()) {
+    body->SetIsKinematic(!loose);
+  }
+  if (auto* animator = character.GetComponent<engine::Animator>()) animator->SetEnabled(!loose);
+  // The root's own body carries the character: it stays put while the limbs fall.
+  if (auto* rootBody = character.GetComponent<engine::Rigidbody>()) rootBody->SetIsKinematic(loose);
+}
+
+}  // namespace game

@@ -1,0 +1,81 @@
+#include "game/core/EX_LevelManager.h"
+
+#include <filesystem>
+
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "game/core/DPManager.h"
+#include "game/core/LevelLoader.h"
+
+namespace game {
+namespace {
+
+// The entry as a log line can show it: control bytes (a NUL above all) as '?'.
+std::string Printable(std::string_view name) {
+  std::string text(name);
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20) c = '?';
+  }
+  return text;
+}
+
+}  // namespace
+
+void EX_LevelManager::Awake() {
+  LevelLoader::EnsureRegistered();
+  currentLevelNumber = engine::PlayerPrefs::GetInt(kLevelKey, 0);
+  const std::vector<std::string> order = SplitLevelOrder(DPManager::ReadLevels());
+  levels.clear();
+  levelCount = static_cast<int>(order.size());
+  engine::Time::SetTimeScale(1.0f);
+  levels.push_back(LoadEntryOrFirst(order, PickIndex()));
+  if (const LevelPtr level = LoadLevel(0)) level->InitiliazeLevel();
+}
+
+int EX_LevelManager::PickIndex() {
+  // A number below 0 is not a saved progress; it plays from the start of the order.
+  if (currentLevelNumber < 0) return 0;
+  if (currentLevelNumber < levelCount) return currentLevelNumber;
+  levelnumber = engine::Random::Range(0, levelCount);
+  return levelnumber;
+}
+
+EX_LevelManager::LevelPtr EX_LevelManager::LoadEntry(const std::string& name) const {
+  if (!IsSafeLevelName(name)) {
+    engine::Log::Error("EX_LevelManager: refused level name \"" + Printable(name) +
+                       "\": it would leave the levels folder");
+    return nullptr;
+  }
+  return engine::Resources::Load<EX_Level>(levelsurl + name);
+}
+
+EX_LevelManager::LevelPtr EX_LevelManager::LoadEntryOrFirst(const std::vector<std::string>& order,
+                                                            int index) const {
+  const auto position = static_cast<std::size_t>(index);
+  if (LevelPtr level = LoadEntry(order[position]); level != nullptr || index == 0) return level;
+  // The player never faces an empty world for a bad entry: the first level stands in.
+  engine::Log::Warning("EX_LevelManager: playing the first entry of the level order instead of \"" +
+                       Printable(order[position]) + "\"");
+  return LoadEntry(order.front());
+}
+
+std::vector<std::string> EX_LevelManager::SplitLevelOrder(std::string_view order) {
+  std::vector<std::string> entries;
+  std::size_t start = 0;
+  for (std::size_t comma = order.find(','); comma != std::string_view::npos;
+       comma = order.find(',', start)) {
+    entries.emplace_back(order.substr(start, comma - start));
+    start = comma + 1;
+  }
+  entries.emplace_back(order.substr(start));
+  return entries;
+}
+
+bool EX_LevelManager::IsSafeLevelName(std::string_view name) {
+  static constexpr std::string_view kForbidden("/\\\0", 3);
+  return name.find_first_of(kForbidden) == std::string_view::npos &&
+         name.find("..") == std::string_view::npos && !std::filesystem::path(name).has_root_path();
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/core/EX_Level.h"
+#include "game/core/LevelManager.h"
+
+namespace game {
+
+// Picks this scene load's level and creates its content: the saved 0-based level number
+// (preference "level") indexes the level order (preference "levels", else
+// DPManager::Levels), whose entry names the asset levelsurl + entry. Past the end of the
+// order a random entry is played. Lives with the scene, so every load reads "level" anew.
+class EX_LevelManager : public LevelManager<EX_LevelManager, EX_Level> {
+ public:
+  // The preference holding the 0-based level number.
+  static constexpr std::string_view kLevelKey = "level";
+
+  // The 0-based level number of this load; it does not change within the load.
+  int currentLevelNumber = 0;
+  // The index drawn at random when currentLevelNumber is past the end of the order.
+  int levelnumber = 0;
+  // Resource path prefix of level assets.
+  std::string levelsurl = "Levels/Level_";
+  // Entries in the level order.
+  int levelCount = 0;
+
+  // Loads the level of this load and creates its content, so it exists before any Start;
+  // sets the time scale to 1. A level that cannot be loaded (a missing or malformed asset, or
+  // an entry that would leave the levels folder, which is refused like a missing one) is
+  // replaced by the first entry of the order; when that fails too the world stays empty.
+  void Awake() override;
+
+  // Nothing to do at a level's completion yet.
+  void LevelCompleted() {}
+
+  // The level order's entries: the text cut at every comma, empty pieces and spaces kept
+  // ("1, 2" gives "1" and " 2"; "" gives one empty entry).
+  static std::vector<std::string> SplitLevelOrder(std::string_view order);
+  // Whether an entry stays inside the levels folder when appended to the prefix: no "/",
+  // "\", "..", NUL, and no absolute path.
+  static bool IsSafeLevelName(std::string_view name);
+
+ private:
+  int PickIndex();
+  LevelPtr LoadEntry(const std::string& name) const;
+  LevelPtr LoadEntryOrFirst(const std::vector<std::string>& order, int index) const;
+};
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Resources.h"
+#include "game/core/EX_Level.h"
+
+namespace game {
+
+// Reads level files into EX_Level assets. A level file is JSON:
+//   {
+//     "version": 1,
+//     "track": {"length": 300, "width": 10},
+//     "objects": [
+//       {"kind": "Marker", "position": [0, 0, 150], "rotation": [0, 90, 0],
+//        "scale": [1, 1, 1], "settings": {"name": "Middle"}}
+//     ]
+//   }
+// "version" and "track" (length and width, positive numbers of world units) are required;
+// "objects" may be left out. Each object needs a registered "kind" (LevelObjectKinds); its
+// pose fields default to the origin, no turn and scale 1, its "settings" to {}. Fields this
+// version does not know are ignored, so later versions can add some to the track and the
+// objects. A bad document, version or track loads nothing; a bad object is reported with the
+// file, its index and the field, and left out, and the rest of the level loads.
+class LevelLoader {
+ public:
+  // The file version this game reads.
+  static constexpr int kVersion = 1;
+
+  // Makes EX_Level loadable through Resources (Load<EX_Level>("Levels/Level_3")). Only the
+  // first call registers, so levels loaded earlier stay cached.
+  static void EnsureRegistered();
+
+  // The level in the source's file, or null after logging what is wrong. The content's
+  // template is named after the file ("Level_3"). Allocates: load time only.
+  static std::shared_ptr<EX_Level> Load(const engine::AssetSource& source);
+};
+
+}  // namespace game

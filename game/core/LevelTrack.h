@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+// The level's track as its file describes it: a straight road along +z from z = 0 to
+// length, with x from -width / 2 to width / 2, in world units. Sits on the level's "Track"
+// object, so the runner, the camera and the renderer can find the road's extent.
+class LevelTrack : public engine::Component {
+ public:
+  float length = 0.0f;
+  float width = 0.0f;
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace game {
+
+// The economy's part of the game scene: the upgrade shop with the records of the game data
+// file. Its panel and buttons are not placed yet.
+class EconomyScene {
+ public:
+  static void Build(engine::Scene& scene);
+};
+
+}  // namespace game

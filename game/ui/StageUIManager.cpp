@@ -1,0 +1,11 @@
+#include "game/ui/StageUIManager.h"
+
+namespace game {
+
+void StageUIManager::NextStage() {
+}
+
+void StageUIManager::Finish() {
+}
+
+}  // namespace game

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+namespace {
+
+constexpr float kPixel = 1e-2f;
+
+class CameraProjection : public ::testing::Test {
+ protected:
+  CameraProjection() {
+    Screen::SetSize(540, 960);
+    GameObject& object = scene.CreateGameObject("camera");
+    object.transform().SetPosition({1.0f, 2.0f, 3.0f});
+    object.transform().SetEulerAngles({20.0f, 30.0f, 0.0f});
+    camera = &object.AddComponent<Camera>();
+  }
+
+  Scene scene;
+  Camera* camera;
+};
+
+TEST_F(CameraProjection, PointAheadMapsToScreenCentreWithDistanceAsZ) {
+  const Transform& pose = camera->transform();
+  const glm::vec3 screen = camera->WorldToScreenPoint(pose.position() + pose.forward() * 7.0f);
+  EXPECT_NEAR(screen.x, 270.0f, kPixel);
+  EXPECT_NEAR(screen.y, 480.0f, kPixel);
+  EXPECT_NEAR(screen.z, 7.0f, 1e-4f);
+}
+
+TEST_F(CameraProjection, EdgesOfTheViewMapToScreenEdgesWithRightAndUpKept) {
+  camera->transform().SetPosition({0, 0, 0});
+  camera->transform().SetRotation(glm::quat(1, 0, 0, 0));
+  const float halfHeight = std::tan(glm::radians(30.0f)) * 10.0f;
+  const float halfWidth = halfHeight * 540.0f / 960.0f;
+  struct Case {
+    glm::vec3 world;
+    glm::vec2 screen;
+  };
+  const Case cases[] = {{{0, halfHeight, 10}, {270, 960}},
+                        {{0, -halfHeight, 10}, {270, 0}},
+                        {{halfWidth, 0, 10}, {540, 480}},
+                        {{-halfWidth, halfHeight, 10}, {0, 960}}};
+  for (const Case& c : cases) {
+    const glm::vec3 screen = camera->WorldToScreenPoint(c.world);
+    EXPECT_NEAR(screen.x, c.screen.x, kPixel) << c.world.x << "," << c.world.y;
+    EXPECT_NEAR(screen.y, c.screen.y, kPixel) << c.world.x << "," << c.world.y;
+  }
+  EXPECT_LT(camera->WorldToScreenPoint({0, 0, -4}).z, 0.0f);
+}
+
+TEST_F(CameraProjection, ScreenToWorldUndoesWorldToScreen) {
+  const glm::vec3 screenPoints[] = {{0, 0, 0.5f}, {540, 960, 50}, {100, 700, 12}, {270, 480, 3}};
+  for (const glm::vec3& screen : screenPoints) {
+    const glm::vec3 world = camera->ScreenToWorldPoint(screen);
+    const glm::vec3 back = camera->WorldToScreenPoint(world);
+    EXPECT_NEAR(back.x, screen.x, kPixel);
+    EXPECT_NEAR(back.y, screen.y, kPixel);
+    EXPECT_NEAR(back.z, screen.z, 1e-3f);
+  }
+  Screen::SetSize(1080, 1920);
+  const glm::vec3 world{4, -1, 20};
+  const glm::vec3 again = camera->ScreenToWorldPoint(camera->WorldToScreenPoint(world));
+  EXPECT_LT(glm::distance(again, world), 1e-3f);
+  Screen::SetSize(540, 960);
+}
+
+TEST(MainCamera, PrefersTheEarliestEnabledTaggedCameraThenAnyEnabledOne) {
+  Scene scene;
+  GameObject& plain = scene.CreateGameObject("plain");
+  Camera& plainCamera = plain.AddComponent<Camera>();
+  GameObject& first = scene.CreateGameObject("first");
+  first.SetTag("MainCamera");
+  Camera& firstTagged = first.AddComponent<Camera>();
+  GameObject& second = scene.CreateGameObject("second");
+  second.SetTag("MainCamera");
+  Camera& secondTagged = second.AddComponent<Camera>();
+
+  EXPECT_EQ(Camera::main(), &firstTagged);
+  firstTagged.SetEnabled(false);
+  EXPECT_EQ(Camera::main(), &secondTagged);
+  second.SetActive(false);
+  EXPECT_EQ(Camera::main(), &plainCamera);
+  plain.SetActive(false);
+  EXPECT_EQ(Camera::main(), nullptr);
+  firstTagged.SetEnabled(true);
+  EXPECT_EQ(Camera::main(), &firstTagged);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NullBackend.h"
+#include "engine/render/OverlayCollector.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/TextureFactory.h"
+
+namespace engine {
+namespace {
+
+// A camera behind and above the origin looking down the track (+z).
+class RendererFrame : public ::testing::Test {
+ protected:
+  RendererFrame() {
+    Screen::SetSize(540, 960);
+    RenderSettings::current() = RenderSettings{};
+    GameObject& rig = scene.CreateGameObject("camera");
+    rig.transform().SetPosition({0, 4, -8});
+    rig.AddComponent<Camera>();
+  }
+
+  MeshRenderer& AddRenderer(const std::shared_ptr<Mesh>& mesh, std::shared_ptr<Material> material,
+                            const glm::vec3& position) {
+    GameObject& object = scene.CreateGameObject("thing");
+    object.transform().SetPosition(position);
+    auto& renderer = object.AddComponent<MeshRenderer>();
+    renderer.SetMesh(mesh);
+    renderer.SetSharedMaterial(std::move(material));
+    return renderer;
+  }
+
+  const RenderFrame& Render() {
+    renderer.Render(scene, backend);
+    return renderer.frame();
+  }
+
+  Scene scene;
+  Renderer renderer;
+  NullBackend backend;
+  std::shared_ptr<Mesh> box = MeshFactory::Box();
+  std::shared_ptr<Material> red = std::make_shared<Material>("red", glm::vec4(1, 0, 0, 1));
+};
+
+TEST_F(RendererFrame, IdenticalMeshesShareOneInstancedDrawWhateverTheirColours) {
+  for (int i = 0; i < 40; ++i) AddRenderer(box, red, {i % 4, 0, i});
+  // Own copies that only change the colour still draw with the others.
+  AddRenderer(box, red, {0, 1, 3}).material()->colour = {0, 1, 0, 1};
+  const RenderFrame& frame = Render();
+  ASSERT_EQ(frame.opaque.size(), 1u);
+  EXPECT_EQ(frame.opaque[0].instanceCount, 41u);
+  EXPECT_EQ(frame.instances.size(), 41u);
+  EXPECT_TRUE(frame.transparent.empty());
+}
+
+TEST_F(RendererFrame, AnotherMeshTextureOrTilingIsAnotherDraw) {
+  auto striped = std::make_shared<Material>(*red);
+  striped->texture = TextureFactory::Checker(8, 2, glm::vec4(1), glm::vec4(0));
+  auto tiled = std::make_shared<Material>(*striped);
+  tiled->tiling = {1, -3};
+  AddRenderer(box, red, {0, 0, 2});
+  AddRenderer(box, red, {1, 0, 2});
+  AddRenderer(MeshFactory::Sphere(), red, {0, 0, 4});
+  AddRenderer(box, striped, {0, 0, 6});
+  AddRenderer(box, tiled, {0, 0, 8});
+  const RenderFrame& frame = Render();
+  ASSERT_EQ(frame.opaque.size(), 4u);
+  std::uint32_t instances = 0;
+  for (const MeshDraw& draw : frame.opaque) {
+    EXPECT_EQ(draw.firstInstance, instances);
+    instances += draw.instanceCount;
+  }
+  EXPECT_EQ(instances, 5u);
+}
+
+TEST_F(RendererFrame, TransparentMeshesAreDrawnFarthestFirst) {
+  auto glass = std::make_shared<Material>("glass", glm::vec4(1, 1, 1, 0.5f));
+  glass->transparent = true;
+  for (float z : {5.0f, 40.0f, 15.0f, 25.0f}) AddRenderer(box, glass, {0, 0, z});
+  AddRenderer(box, red, {0, 0, 10});
+  const RenderFrame& frame = Render();
+  ASSERT_EQ(frame.transparent.size(), 4u);
+  const float expected[] = {40.0f, 25.0f, 15.0f, 5.0f};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(frame.instances[frame.transparent[i].firstInstance].model[3].z, expected[i]);
+  }
+  EXPECT_EQ(frame.opaque.size(), 1u);
+}
+
+TEST_F(RendererFrame, DisabledInactiveUnseenAndUnmaterialledRenderersAreLeftOut) {
+  AddRenderer(box, red, {0, 0, 5}).SetEnabled(false);
+  AddRenderer(box, red, {0, 0, 6}).gameObject().SetActive(false);
+  AddRenderer(box, red, {0, 0, -30});    // behind the camera
+  AddRenderer(box, red, {0, 0, 2000});   // beyond the far plane
+  AddRenderer(box, nullptr, {0, 0, 7});  // no material in its slot
+  AddRenderer(nullptr, red, {0, 0, 8});  // no mesh
+  AddRenderer(box, red, {0, 0, 9});
+  const RenderFrame& frame = Render();
+  ASSERT_EQ(frame.opaque.size(), 1u);
+  EXPECT_EQ(frame.opaque[0].instanceCount, 1u);
+}
+
+TEST_F(RendererFrame, SubMeshesDrawWithTheirOwnSlots) {
+  auto body = std::make_shared<Mesh>(*box);
+  std::vector<std::uint32_t> indices = box->indices();
+  const auto half = static_cast<std::uint32_t>(indices.size() / 2);
+  body->SetTriangles(std::move(indices), {{0, half}, {half, half}});
+  MeshRenderer& renderer = AddRenderer(body, red, {0, 0, 4});
+  EXPECT_EQ(Render().opaque.size(), 1u);
+  renderer.SetSharedMaterials({red, std::make_shared<Material>("shoes")});
+  const RenderFrame& frame = Render();
+  ASSERT_EQ(frame.opaque.size(), 2u);
+  EXPECT_NE(frame.opaque[0].subMesh, frame.opaque[1].subMesh);
+}
+
+TEST_F(RendererFrame, BlobShadowsLieOnTheGroundAndFadeWithHeight) {
+  AddRenderer(box, red, {0, 0.5f, 5}).SetCastsBlobShadow(true);
+  AddRenderer(box, red, {2, 2.0f, 5}).SetCastsBlobShadow(true);
+  AddRenderer(box, red, {4, 10.0f, 5}).SetCastsBlobShadow(true);  // too high to cast
+  AddRenderer(box, red, {6, -5.0f, 5}).SetCastsBlobShadow(true);  // sunk into the ground
+  AddRenderer(box, red, {-2, 0.5f, 5});
+  const RenderFrame& frame = Render();
+  ASSERT_EQ(frame.shadows.size(), 2u);
+  const SpriteInstance& standing =
+      frame.shadows[0].position.x == 0 ? frame.shadows[0] : frame.shadows[1];
+  const SpriteInstance& raised =
+      frame.shadows[0].position.x == 0 ? frame.shadows[1] : frame.shadows[0];
+  EXPECT_NEAR(standing.position.y, 0.0f, 0.05f);
+  EXPECT_NEAR(standing.position.z, 5.0f, 1e-5f);
+  EXPECT_GT(standing.size, 1.0f);
+  EXPECT_FLOAT_EQ(standing.colour.a, RenderSettings::current().shadowColour.a);
+  EXPECT_LT(raised.colour.a, standing.colour.a);
+}
+
+class ScalingCanvas : public OverlayCollector {
+ public:
+  void CollectWorld(std::vector<const QuadBatch*>& out) const override { out.push_back(&world); }
+  void CollectCanvas(std::vector<const QuadBatch*>& out) const override { out.push_back(&canvas); }
+  glm::mat4 CanvasToScreen() const override {
+    return glm::mat4(0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 1);
+  }
+
+  QuadBatch world;
+  QuadBatch canvas;
+};
+
+TEST_F(RendererFrame, OverlayBatchesAndCanvasParticlesReachTheFrame) {
+  ScalingCanvas overlay;
+  renderer.SetOverlayCollector(&overlay);
+  GameObject& stars = scene.CreateGameObject("stars");
+  stars.transform().SetPosition({400, 800, 0});
+  auto& system = stars.AddComponent<ParticleSystem>(8);
+  system.onCanvas = true;
+  system.playOnEnable = false;
+  system.startSpeedMin = system.startSpeedMax = 0.0f;
+  system.shapeRadius = 0.0f;
+  system.startSizeMin = system.startSizeMax = 20.0f;
+  system.Emit(3);
+  scene.CreateGameObject("sparks").AddComponent<ParticleSystem>(8).Emit(2);
+
+  const RenderFrame& frame = Render();
+  ASSERT_EQ(frame.canvasBatches.size(), 1u);
+  EXPECT_EQ(frame.canvasBatches[0], &overlay.canvas);
+  EXPECT_EQ(frame.worldBatches[0], &overlay.world);
+  ASSERT_EQ(frame.canvasParticles.size(), 1u);
+  ASSERT_EQ(frame.canvasParticles[0].count, 3u);
+  const SpriteInstance& star = frame.sprites[frame.canvasParticles[0].first];
+  EXPECT_EQ(star.position, glm::vec3(200, 400, 0));
+  EXPECT_FLOAT_EQ(star.size, 10.0f);
+  ASSERT_EQ(frame.worldParticles.size(), 1u);
+  EXPECT_EQ(frame.worldParticles[0].count, 2u);
+  renderer.SetOverlayCollector(nullptr);
+}
+
+TEST_F(RendererFrame, WithoutACameraOnlyTheCanvasIsCollected) {
+  ScalingCanvas overlay;
+  renderer.SetOverlayCollector(&overlay);
+  Object::Destroy(scene.Find("camera"));
+  scene.EndFrame();
+  AddRenderer(box, red, {0, 0, 5});
+  const RenderFrame& frame = Render();
+  EXPECT_FALSE(frame.hasCamera);
+  EXPECT_TRUE(frame.opaque.empty());
+  EXPECT_TRUE(frame.worldBatches.empty());
+  EXPECT_EQ(frame.canvasBatches.size(), 1u);
+  renderer.SetOverlayCollector(nullptr);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "engine/core/Transform.h"
+#include "tests/engine/tween/TweenTest.h"
+#include "tests/support/AllocationCounter.h"
+
+namespace engine::testing {
+namespace {
+
+using TweenAllocations = TweenTest;
+
+TEST_F(TweenAllocations, TimersAndRunningTweensAllocateNothingOnceThePoolHasGrown) {
+  Transform keeper;
+  Transform mover;
+  int fired = 0;
+  int* counter = &fired;
+  // A frame of the game's kind: 100 timers started and ended, a few tagged, a move that is
+  // killed, and a count-up with a per-object id that finishes the previous one first.
+  auto frame = [&] {
+    for (int i = 0; i < 100; ++i) {
+      const TweenHandle timer =
+          Tweens::MoveX(keeper, 0.0f, 0.0f).OnComplete([counter] { ++*counter; });
+      if (i % 10 == 0) timer.SetId("haitAtack");
+    }
+    Tweens::LocalMoveZ(mover, 5.0f, 1.0f).SetId(1);
+    Tweens::Kill(1);
+    // An id longer than a string holds without the heap.
+    Tweens::Finish({"blendshapetube", mover.GetInstanceID() + 1000000});
+    Tweens::To([this] { return value; }, [this](float v) { value = v; }, 1.0f, 1.0f)
+        .SetId("blendshapetube", mover.GetInstanceID() + 1000000);
+    Advance(1.0f / 60.0f);
+  };
+  frame();
+  frame();
+  const std::uint64_t before = AllocationCounter::count();
+  for (int i = 0; i < 10; ++i) frame();
+  const std::uint64_t allocations = AllocationCounter::count() - before;
+  EXPECT_EQ(allocations, 0u);
+  EXPECT_EQ(fired, 1200);
+}
+
+}  // namespace
+}  // namespace engine::testing

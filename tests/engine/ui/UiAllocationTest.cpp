@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "tests/engine/ui/UiTest.h"
+#include "tests/support/AllocationCounter.h"
+
+namespace engine::testing {
+namespace {
+
+class UiAllocations : public UiTest {};
+
+TEST_F(UiAllocations, FramesOfFadesMovesAndPressesAllocateNothing) {
+  RectTransform& panel = MakeElement("Panel", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-80, -80}});
+  Image& background = panel.gameObject().AddComponent<Image>();
+  background.SetSprite(ui.sprites().Get(SpriteFactory::Shape::RoundedPanel));
+  background.SetType(Image::Type::Sliced);
+  RectTransform& bar =
+      MakeElement("Bar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 100}, {0, 40}}, &panel.transform());
+  Image& fill = bar.gameObject().AddComponent<Image>();
+  fill.SetType(Image::Type::Filled);
+  fill.SetFillMethod(Image::FillMethod::Radial360);
+  RectTransform& title = MakeElement(
+      "Title", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200}}, &panel.transform());
+  TextLabel& label = title.gameObject().AddComponent<TextLabel>();
+  label.SetText("LEVEL 12");
+  label.SetOutline({0, 0, 0, 1}, 2);
+  title.gameObject().AddComponent<Button>();
+  GameObject& popup = scene.CreateGameObject("Popup");
+  TextLabel& damage = popup.AddComponent<TextLabel>();
+  damage.SetFontSize(0.5f);
+  damage.SetText("-12");
+
+  float t = 0.0f;
+  int count = 0;
+  auto frame = [&] {
+    t += 0.01f;
+    ++count;
+    label.SetAlpha(1.0f - t);                              // a fade
+    label.SetText("LEVEL 12");                             // the same text again
+    popup.transform().SetLocalPosition({0, t, 0});         // a rising world label
+    title.transform().SetLocalScale(glm::vec3(1.0f + t));  // a pop
+    fill.SetFillAmount(t);                                 // a countdown
+    if (count == 4) input.PressFinger(1, {540, 960});
+    if (count == 8) input.ReleaseFinger(1);
+    Frame();
+  };
+  frame();
+  frame();
+  const std::uint64_t before = AllocationCounter::count();
+  for (int i = 0; i < 10; ++i) frame();
+  const std::uint64_t allocations = AllocationCounter::count() - before;
+  EXPECT_EQ(allocations, 0u);
+  EXPECT_EQ(CanvasBatches().size(), 3u);
+  EXPECT_EQ(WorldBatches().size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine::testing
