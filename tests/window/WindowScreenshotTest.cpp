@@ -53,13 +53,16 @@ int RunCommand(const std::string& command) {
 
 TEST(WindowScreenshot, ShowsARenderedSceneWithItsCanvasText) {
   VirtualDisplay display;
-  ASSERT_FALSE(display.display().empty()) << "Xvfb did not start (scripts/install-deps.sh installs it)";
+  ASSERT_FALSE(display.display().empty())
+      << "Xvfb did not start (scripts/install-deps.sh installs it)";
   engine::testing::TempDirectory data;
   const std::string png = (data.path() / "frame.png").string();
-  const std::string command = "DISPLAY=" + display.display() + " " + SNAKELOCKS_PROGRAM +
-                              " --screenshot " + png + " --at 1 --seed 1 --data-dir " +
-                              data.path().string() + " > " + (data.path() / "out.txt").string() +
-                              " 2>&1";
+  // The GL driver and D-Bus keep memory until exit, which a sanitizer build would report as
+  // leaks; the engine's own leaks are the headless tests' business.
+  const std::string command = "DISPLAY=" + display.display() + " ASAN_OPTIONS=detect_leaks=0 " +
+                              SNAKELOCKS_PROGRAM + " --screenshot " + png +
+                              " --at 1 --seed 1 --data-dir " + data.path().string() + " > " +
+                              (data.path() / "out.txt").string() + " 2>&1";
   ASSERT_EQ(RunCommand(command), 0) << "the program failed; see " << command;
 
   int width = 0;
@@ -70,11 +73,16 @@ TEST(WindowScreenshot, ShowsARenderedSceneWithItsCanvasText) {
   EXPECT_EQ(width, 540);
   EXPECT_EQ(height, 960);
   std::set<unsigned> colours;
-  for (int i = 0; i < width * height; i += 7) {
+  int whiteInTopFifth = 0;
+  for (int i = 0; i < width * height; ++i) {
     const unsigned char* p = pixels + static_cast<std::ptrdiff_t>(i) * 4;
     colours.insert((p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3));
+    const bool white = p[0] > 245 && p[1] > 245 && p[2] > 245;
+    if (white && i / width < height / 5) ++whiteInTopFifth;
   }
   stbi_image_free(pixels);
+  // The canvas title is white on a light blue sky: no other white stands up there.
+  EXPECT_GT(whiteInTopFifth, 2000);
   // A sky gradient, lit shapes, a track and white text give hundreds of shades; a blank
   // or single-colour frame gives a handful.
   EXPECT_GT(colours.size(), 200u);
