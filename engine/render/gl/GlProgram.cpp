@@ -1,5 +1,6 @@
 #include "engine/render/gl/GlProgram.h"
 
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -55,8 +56,8 @@ GlProgram::~GlProgram() {
 
 GLuint GlProgram::Compile(GLenum stage, const char* body) const {
   const GLuint shader = glCreateShader(stage);
-  const char* parts[] = {GlShaderSources::Header(), body};
-  glShaderSource(shader, 2, parts, nullptr);
+  const char* parts[] = {GlShaderSources::Header(), GlShaderSources::Common(), body};
+  glShaderSource(shader, static_cast<GLsizei>(std::size(parts)), parts, nullptr);
   glCompileShader(shader);
   GLint compiled = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);

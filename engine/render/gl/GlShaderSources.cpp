@@ -10,6 +10,15 @@ const char* GlShaderSources::Header() {
 #endif
 }
 
+const char* GlShaderSources::Common() {
+  return R"(
+// How much of the fog colour covers a point: linear from u_fog.x to u_fog.y units away.
+float FogAmount(vec3 world, vec3 cameraPosition, vec2 fog) {
+  return clamp((distance(world, cameraPosition) - fog.x) / max(fog.y - fog.x, 1e-3), 0.0, 1.0);
+}
+)";
+}
+
 const char* GlShaderSources::SkyVertex() {
   return R"(
 out vec2 v_ndc;
@@ -100,8 +109,7 @@ void main() {
   float rim = pow(1.0 - max(dot(normal, toEye), 0.0), 3.0) * 0.2;
   float specular = pow(max(dot(normal, normalize(toLight + toEye)), 0.0), 24.0) * 0.2;
   vec3 lit = albedo.rgb * (u_ambient + diffuse) + (rim + specular) * u_lightColour + v_emission;
-  float fog = clamp((distance(v_world, u_cameraPosition) - u_fog.x) / max(u_fog.y - u_fog.x, 1e-3),
-                    0.0, 1.0);
+  float fog = FogAmount(v_world, u_cameraPosition, u_fog);
   o_colour = vec4(mix(lit, u_fogColour, fog), albedo.a);
 }
 )";
@@ -124,8 +132,7 @@ void main() {
   vec3 world = i_centreSize.xyz + (u_axisX * a_corner.x + u_axisY * a_corner.y) * i_centreSize.w;
   v_uv = a_corner + 0.5;
   v_colour = i_colour;
-  v_fog = clamp((distance(world, u_cameraPosition) - u_fog.x) / max(u_fog.y - u_fog.x, 1e-3),
-                0.0, 1.0);
+  v_fog = FogAmount(world, u_cameraPosition, u_fog);
   gl_Position = u_viewProjection * vec4(world, 1.0);
 }
 )";
@@ -163,8 +170,7 @@ void main() {
   vec4 world = u_model * vec4(a_position, 1.0);
   v_uv = a_uv;
   v_colour = a_colour;
-  v_fog = clamp((distance(world.xyz, u_cameraPosition) - u_fog.x) / max(u_fog.y - u_fog.x, 1e-3),
-                0.0, 1.0);
+  v_fog = FogAmount(world.xyz, u_cameraPosition, u_fog);
   gl_Position = u_viewProjection * world;
 }
 )";

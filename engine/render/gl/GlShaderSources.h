@@ -9,6 +9,8 @@ class GlShaderSources {
  public:
   // "#version 330 core", or "#version 300 es" with precisions when built with SNAKELOCKS_GLES.
   static const char* Header();
+  // Functions every pass may use, placed after the header.
+  static const char* Common();
 
   // Vertical sky gradient by view direction, on a full-screen triangle.
   static const char* SkyVertex();
