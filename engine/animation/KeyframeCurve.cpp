@@ -1,16 +1,26 @@
 #include "engine/animation/KeyframeCurve.h"
 
-#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 
-KeyframeCurve::KeyframeCurve(std::vector<Keyframe> keys, Interpolation interpolation)
+namespace {
+
+using Key = AnimationCurve::Key;
+
+float Slope(const Key& from, const Key& to) {
+  return (to.value - from.value) / (to.time - from.time);
+}
+
+}  // namespace
+
+KeyframeCurve::KeyframeCurve(const std::vector<Keyframe>& keys, Interpolation interpolation)
     : m_interpolation(interpolation) {
-  m_keys.reserve(keys.size());
-  for (const Keyframe& key : keys) AddKey(key);
+  for (const Keyframe& key : keys) m_curve.AddKey({key.time, key.value, 0.0f, 0.0f});
+  DeriveTangents();
 }
 
 void KeyframeCurve::AddKey(Keyframe key) {
@@ -18,40 +28,25 @@ void KeyframeCurve::AddKey(Keyframe key) {
     Log::Warning("KeyframeCurve.AddKey: a key needs a finite time");
     return;
   }
-  const auto later =
-      std::lower_bound(m_keys.begin(), m_keys.end(), key.time,
-                       [](const Keyframe& existing, float time) { return existing.time < time; });
-  if (later != m_keys.end() && later->time == key.time) {
-    *later = key;
-  } else {
-    m_keys.insert(later, key);
+  m_curve.AddKey({key.time, key.value, 0.0f, 0.0f});
+  DeriveTangents();
+}
+
+// A Hermite segment whose two end tangents equal its own slope is the straight line.
+void KeyframeCurve::DeriveTangents() {
+  std::vector<Key> keys = m_curve.keys();
+  const std::size_t last = keys.size() - 1;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    Key& key = keys[i];
+    if (m_interpolation == Interpolation::Smooth) {
+      const bool inner = i > 0 && i < last;
+      key.inTangent = key.outTangent = inner ? Slope(keys[i - 1], keys[i + 1]) : 0.0f;
+    } else {
+      key.inTangent = i > 0 ? Slope(keys[i - 1], key) : 0.0f;
+      key.outTangent = i < last ? Slope(key, keys[i + 1]) : 0.0f;
+    }
   }
-}
-
-float KeyframeCurve::Evaluate(float time) const {
-  if (m_keys.empty()) return 0.0f;
-  // Written so that a NaN time reads the first key instead of running past the last.
-  if (!(time > m_keys.front().time)) return m_keys.front().value;
-  if (time >= m_keys.back().time) return m_keys.back().value;
-  const auto next = std::upper_bound(m_keys.begin(), m_keys.end(), time,
-                                     [](float t, const Keyframe& key) { return t < key.time; });
-  const std::size_t i = static_cast<std::size_t>(next - m_keys.begin()) - 1;
-  const Keyframe& a = m_keys[i];
-  const Keyframe& b = m_keys[i + 1];
-  const float span = b.time - a.time;
-  const float s = (time - a.time) / span;
-  if (m_interpolation == Interpolation::Linear) return a.value + (b.value - a.value) * s;
-  const float s2 = s * s;
-  const float s3 = s2 * s;
-  return (2.0f * s3 - 3.0f * s2 + 1.0f) * a.value + (s3 - 2.0f * s2 + s) * span * SlopeAt(i) +
-         (-2.0f * s3 + 3.0f * s2) * b.value + (s3 - s2) * span * SlopeAt(i + 1);
-}
-
-float KeyframeCurve::SlopeAt(std::size_t i) const {
-  if (i == 0 || i + 1 >= m_keys.size()) return 0.0f;
-  const Keyframe& before = m_keys[i - 1];
-  const Keyframe& after = m_keys[i + 1];
-  return (after.value - before.value) / (after.time - before.time);
+  m_curve = AnimationCurve(std::move(keys));
 }
 
 }  // namespace engine

@@ -17,6 +17,10 @@ namespace game {
 
 namespace {
 
+// Slack on the end of a flight: summed float frame times fall short of the exact sum by a
+// rounding, so without it 45 frames of 1/60 s would not end a 0.75 s flight.
+constexpr float kFlightSlackSeconds = 1e-6f;
+
 // The table's entry for the tier; tables shorter than the tiers read their last entry.
 template <class T>
 const T* TierEntry(const std::vector<T>& table, std::size_t tier) {
@@ -58,7 +62,7 @@ void BulletBehaviour::Fire(float damage) {
 void BulletBehaviour::Update() {
   if (isHit) return;
   destroyTimer -= engine::Time::deltaTime();
-  if (destroyTimer <= 0.0f) DestroyBullet();
+  if (destroyTimer <= kFlightSlackSeconds) DestroyBullet();
 }
 
 void BulletBehaviour::DestroyBullet() {

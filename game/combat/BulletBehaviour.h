@@ -47,7 +47,8 @@ class BulletBehaviour : public engine::Behaviour {
   // Starts the flight: _damage := damage, velocity := forward * bulletSpeed once, flight time
   // := BulletRange read now, volume on.
   void Fire(float damage);
-  // Counts the flight time down by the frame's scaled seconds and ends the bullet at 0.
+  // Counts the flight time down by the frame's scaled seconds and ends the bullet when it
+  // reaches 0 (within a microsecond, for the rounding of summed frame times).
   void Update() override;
   // Volume off, back to the pool at once.
   void DestroyBullet();

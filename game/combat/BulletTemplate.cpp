@@ -47,10 +47,9 @@ std::shared_ptr<const engine::Prefab> BulletTemplate::Make(
     std::shared_ptr<engine::Material> material) {
   auto mesh = engine::MeshFactory::Sphere(kRadius, 10, 6);
   return std::make_shared<const engine::Prefab>(
-      "Bullet", [mesh = std::move(mesh), material = std::move(material)](
-                    engine::Scene& scene) -> engine::GameObject& {
-        return BuildBullet(scene, mesh, material);
-      });
+      "Bullet",
+      [mesh = std::move(mesh), material = std::move(material)](engine::Scene& scene)
+          -> engine::GameObject& { return BuildBullet(scene, mesh, material); });
 }
 
 }  // namespace game

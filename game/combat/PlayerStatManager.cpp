@@ -59,8 +59,8 @@ float PlayerStatManager::Weapon(const StatKind& kind) const {
 }
 
 float PlayerStatManager::Player(const StatKind& kind) const {
-  const float bonus = Clamp((IncValue(kind) + this->*kind.gateValue) + Weapon(kind), 0.0f,
-                            kMaxBonus);
+  const float bonus =
+      Clamp((IncValue(kind) + this->*kind.gateValue) + Weapon(kind), 0.0f, kMaxBonus);
   return kind.readBase() + (this->*kind.curve).Evaluate(bonus);
 }
 

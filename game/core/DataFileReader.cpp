@@ -5,6 +5,23 @@
 
 namespace game {
 
+namespace {
+
+bool IsFloat(const nlohmann::json& value) {
+  return value.is_number() && std::isfinite(value.get<double>()) &&
+         std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
+
+bool IsInt(const nlohmann::json& value) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  if (value.is_number_unsigned())
+    return value.get<unsigned long long>() <= static_cast<unsigned long long>(kMax);
+  return value.is_number_integer() && value.get<long long>() >= std::numeric_limits<int>::min() &&
+         value.get<long long>() <= kMax;
+}
+
+}  // namespace
+
 std::string DataFileReader::Member(std::string_view place, std::string_view field) {
   if (place.empty()) return std::string(field);
   return std::string(place) + "." + std::string(field);
@@ -27,20 +44,6 @@ const DataFileReader::json* DataFileReader::Field(const json& object, std::strin
   if (!optional) Report(Member(place, field), "missing");
   return nullptr;
 }
-
-namespace {
-
-bool IsFloat(const nlohmann::json& value) {
-  return value.is_number() && std::isfinite(value.get<double>()) &&
-         std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
-}
-
-bool IsInt(const nlohmann::json& value) {
-  return value.is_number_integer() && value.get<long long>() >= std::numeric_limits<int>::min() &&
-         value.get<long long>() <= std::numeric_limits<int>::max();
-}
-
-}  // namespace
 
 template <class T>
 std::optional<T> DataFileReader::Value(const json& object, std::string_view place,
@@ -66,8 +69,7 @@ std::optional<float> DataFileReader::NumberValue(const json& value, std::string_
 }
 
 std::optional<float> DataFileReader::Number(const json& object, std::string_view place,
-                                            std::string_view field,
-                                            std::optional<float> fallback) {
+                                            std::string_view field, std::optional<float> fallback) {
   return Value(object, place, field, fallback, IsFloat, "a number");
 }
 

@@ -61,8 +61,8 @@ class DataFileReader {
                          std::optional<T> fallback, bool (*accepts)(const json&),
                          std::string_view expected);
   template <class T>
-  std::optional<T> Checked(const json& value, std::string_view place,
-                           bool (*accepts)(const json&), std::string_view expected);
+  std::optional<T> Checked(const json& value, std::string_view place, bool (*accepts)(const json&),
+                           std::string_view expected);
   const json* Container(const json& object, std::string_view place, std::string_view field,
                         bool wantArray);
 

@@ -16,9 +16,8 @@ using json = nlohmann::json;
 
 constexpr std::string_view kList = "upgrades";
 constexpr std::string_view kRequiredIds[] = {
-    EX_IncrementalManager::kHair,     EX_IncrementalManager::kDress,
-    EX_IncrementalManager::kDamage,   EX_IncrementalManager::kFireRate,
-    EX_IncrementalManager::kRange,    EX_IncrementalManager::kIncome,
+    EX_IncrementalManager::kHair,     EX_IncrementalManager::kDress, EX_IncrementalManager::kDamage,
+    EX_IncrementalManager::kFireRate, EX_IncrementalManager::kRange, EX_IncrementalManager::kIncome,
 };
 
 std::optional<float> ReadCost(DataFileReader& reader, const json& entry, std::string_view place,
@@ -69,9 +68,9 @@ void CheckIds(DataFileReader& reader, const std::vector<Incremental>& records) {
   for (std::size_t i = 0; i < records.size(); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
       if (records[j].ID != records[i].ID) continue;
-      reader.Report(DataFileReader::Member(DataFileReader::Element(kList, i), "ID"),
-                    "\"" + records[i].ID + "\" is already the ID of " +
-                        DataFileReader::Element(kList, j));
+      reader.Report(
+          DataFileReader::Member(DataFileReader::Element(kList, i), "ID"),
+          "\"" + records[i].ID + "\" is already the ID of " + DataFileReader::Element(kList, j));
       break;
     }
   }

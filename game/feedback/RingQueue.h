@@ -39,7 +39,8 @@ class RingQueue {
   void Grow() { Relayout(m_ring.empty() ? 8 : m_ring.size() * 2); }
   void Relayout(std::size_t capacity) {
     std::vector<T> ring(capacity);
-    for (std::size_t i = 0; i < m_count; ++i) ring[i] = std::move(m_ring[(m_head + i) % m_ring.size()]);
+    for (std::size_t i = 0; i < m_count; ++i)
+      ring[i] = std::move(m_ring[(m_head + i) % m_ring.size()]);
     m_ring = std::move(ring);
     m_head = 0;
   }

@@ -1,10 +1,13 @@
 #include "game/scene/GameScene.h"
 
 #include "engine/core/Scene.h"
+#include "game/combat/CombatScene.h"
 #include "game/core/EX_GameManager.h"
 #include "game/core/EX_LevelManager.h"
 #include "game/core/EX_TimeManager.h"
 #include "game/core/SingletonRegistry.h"
+#include "game/economy/EconomyScene.h"
+#include "game/feedback/FeedbackScene.h"
 #include "game/scene/SceneLook.h"
 #include "game/scene/Showcase.h"
 
@@ -19,6 +22,9 @@ void BuildGameScene(engine::Scene& scene) {
   scene.CreateGameObject("TimeManager").AddComponent<EX_TimeManager>();
   // Creates the level's content when the build has finished, before any Start.
   scene.CreateGameObject("LevelManager").AddComponent<EX_LevelManager>();
+  // The bullet template joins the game manager, and a row of the object pool.
+  FeedbackScene::Build(scene, CombatScene::Build(scene));
+  EconomyScene::Build(scene);
   SceneLook::Build(scene);
   Showcase::Build(scene);
 }

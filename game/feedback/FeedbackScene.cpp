@@ -1,0 +1,79 @@
+#include "game/feedback/FeedbackScene.h"
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/audio/AudioSynth.h"
+#include "engine/core/Scene.h"
+#include "game/feedback/AudioManager.h"
+#include "game/feedback/EX_ParticleManager.h"
+#include "game/feedback/ObjectPool.h"
+#include "game/feedback/ParticleManager.h"
+#include "game/feedback/ParticleTemplates.h"
+
+namespace game {
+
+namespace {
+
+// The game's sounds on the synthesiser's clips. Shots and bullet hits come many a second, so
+// they sit low in the mix; the bullet hit is the thud played faster, a short bright knock.
+std::vector<Sound> GameSounds() {
+  struct Entry {
+    std::string_view name;
+    std::string_view clip;
+    float volume;
+    float pitch;
+  };
+  constexpr Entry kEntries[] = {
+      {"Shoot", "Shot", 0.35f, 1.0f},    {"BulletHit", "Hit", 0.45f, 1.6f},
+      {"Gate", "GatePass", 0.8f, 1.0f},  {"Hit", "Hit", 1.0f, 1.0f},
+      {"Money", "Coin", 0.7f, 1.0f},     {"XP", "Pop", 0.6f, 1.2f},
+      {"Evolve", "LevelUp", 0.9f, 1.0f}, {"ButtonClick", "Click", 0.8f, 1.0f},
+  };
+  std::vector<Sound> sounds;
+  for (const Entry& entry : kEntries) {
+    Sound sound;
+    sound.name = entry.name;
+    sound.clip = engine::AudioSynth::Make(entry.clip);
+    sound.volume = entry.volume;
+    sound.pitch = entry.pitch;
+    sounds.push_back(std::move(sound));
+  }
+  return sounds;
+}
+
+// Enough bullets for a full volley pattern in flight and enough hit bursts for two seconds of
+// steady hits; the others are shown a few at a time. A pool that runs dry grows by one.
+constexpr int kBullets = 80;
+constexpr int kHitBursts = 40;
+constexpr int kFewBursts = 4;
+
+std::vector<PooledObject> PoolRows(std::shared_ptr<const engine::Prefab> bulletTemplate,
+                                   const ParticleManager& particles) {
+  std::vector<PooledObject> rows;
+  if (bulletTemplate != nullptr) rows.push_back({std::move(bulletTemplate), kBullets});
+  rows.push_back({particles.BulletHitParticle, kHitBursts});
+  for (const auto* few : {&particles.ObstacleHitParticle, &particles.FinMoneyCollectParticle,
+                          &particles.hairEvolveParticle, &particles.dressEvolveParticle,
+                          &particles.dressButtonPressParticle, &particles.starExplosionParticle,
+                          &particles.uiParticle}) {
+    rows.push_back({*few, kFewBursts});
+  }
+  return rows;
+}
+
+}  // namespace
+
+void FeedbackScene::Build(engine::Scene& scene,
+                          std::shared_ptr<const engine::Prefab> bulletTemplate) {
+  scene.CreateGameObject("AudioManager").AddComponent<AudioManager>().sounds = GameSounds();
+  engine::GameObject& particleObject = scene.CreateGameObject("ParticleManager");
+  auto& particles = particleObject.AddComponent<ParticleManager>();
+  particleObject.AddComponent<EX_ParticleManager>();
+  ParticleTemplates::Fill(particles);
+  scene.CreateGameObject("ObjectPool").AddComponent<ObjectPool>().objectsToPool =
+      PoolRows(std::move(bulletTemplate), particles);
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "game/feedback/ParticleManager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/feedback/FeedbackScene.h"
+#include "tests/support/GameTest.h"
+
+namespace game {
+namespace {
+
+// The game scene's own feedback services: its sounds, burst templates and pool rows.
+class ParticleManagerTest : public testing::GameTest {
+ protected:
+  ParticleManagerTest() {
+    app->LoadScene([](engine::Scene& s) { FeedbackScene::Build(s, nullptr); });
+    particles = ParticleManager::Instance();
+  }
+
+  ParticleManager* particles;
+};
+
+TEST_F(ParticleManagerTest, EveryTemplateIsShownFromThePool) {
+  for (const auto* field : {&particles->ObstacleHitParticle, &particles->BulletHitParticle,
+                            &particles->FinMoneyCollectParticle, &particles->hairEvolveParticle,
+                            &particles->dressEvolveParticle, &particles->dressButtonPressParticle,
+                            &particles->starExplosionParticle, &particles->uiParticle}) {
+    engine::GameObject* burst = particles->InsParticleGo(field->get(), {0, 1, 2}, 2.0f);
+    ASSERT_NE(burst, nullptr) << (*field)->name();
+    EXPECT_EQ(burst->name(), (*field)->name());
+    EXPECT_TRUE(burst->GetComponent<engine::ParticleSystem>()->isPlaying()) << burst->name();
+  }
+}
+
+TEST_F(ParticleManagerTest, BurstShowsForItsLifetimeOfGameTime) {
+  engine::GameObject* burst =
+      particles->InsParticleGo(particles->BulletHitParticle.get(), {1, 2, 3}, 2.0f);
+  ASSERT_NE(burst, nullptr);
+  RunFrames(2);
+  EXPECT_GT(burst->GetComponent<engine::ParticleSystem>()->particleCount(), 0);
+  EXPECT_EQ(burst->transform().position(), glm::vec3(1, 2, 3));
+  engine::Time::SetTimeScale(0.0f);
+  RunFrames(300);
+  EXPECT_TRUE(burst->activeSelf());
+  engine::Time::SetTimeScale(1.0f);
+  RunFrames(112);  // 1.9 s in all
+  EXPECT_TRUE(burst->activeSelf());
+  RunFrames(9);
+  EXPECT_FALSE(burst->activeSelf());
+  EXPECT_EQ(burst->transform().position(), glm::vec3(0.0f));
+}
+
+TEST_F(ParticleManagerTest, BurstWithoutLifetimeIsParkedAtOnce) {
+  engine::GameObject* burst =
+      particles->InsParticleGo(particles->ObstacleHitParticle.get(), {1, 2, 3}, 0.0f);
+  ASSERT_NE(burst, nullptr);
+  EXPECT_FALSE(burst->activeSelf());
+}
+
+}  // namespace
+}  // namespace game
