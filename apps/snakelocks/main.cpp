@@ -8,7 +8,12 @@
 #include "engine/app/Application.h"
 #include "engine/app/sdl/WindowedRunner.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/ScriptedInput.h"
 #include "engine/core/Time.h"
+#include "game/analytics/RunReport.h"
+#include "game/autoplay/AutoPlayer.h"
+#include "game/core/EX_LevelManager.h"
 #include "game/scene/GameScene.h"
 
 namespace {
@@ -23,6 +28,9 @@ struct Flags {
   std::optional<std::uint32_t> seed;
   std::string screenshot;
   float screenshotAt = 0.0f;
+  bool autoplay = false;
+  std::string report;
+  int level = 0;
 };
 
 // A headless run without a limit would never end: it stops after ten seconds of frames.
@@ -30,7 +38,8 @@ constexpr int kDefaultHeadlessFrames = 600;
 
 void AddFlags(CLI::App& cli, Flags& flags) {
   cli.add_flag("--headless", flags.headless, "Run the simulation without a window or sound");
-  cli.add_option("--frames", flags.frames, "Stop after this many frames")->check(CLI::PositiveNumber);
+  cli.add_option("--frames", flags.frames, "Stop after this many frames")
+      ->check(CLI::PositiveNumber);
   cli.add_option("--seconds", flags.seconds, "Stop after this many seconds of game time")
       ->check(CLI::PositiveNumber);
   cli.add_option("--fixed-dt", flags.fixedDt, "Every frame lasts exactly this many seconds")
@@ -42,6 +51,18 @@ void AddFlags(CLI::App& cli, Flags& flags) {
   cli.add_option("--screenshot", flags.screenshot, "Write a PNG of the window, then quit");
   cli.add_option("--at", flags.screenshotAt, "Game time of the screenshot in seconds")
       ->check(CLI::NonNegativeNumber);
+  cli.add_flag("--autoplay", flags.autoplay, "A bot starts play and steers");
+  cli.add_option("--report", flags.report, "Write a JSON summary of the run when it ends");
+  cli.add_option("--level", flags.level, "Play this level (1-based)")->check(CLI::PositiveNumber);
+}
+
+// The game scene, with the bot and the report when asked for; runs again at every reload.
+engine::Scene::Builder GameBuilder(const Flags& flags, engine::ScriptedInput& bot) {
+  return [&flags, &bot](engine::Scene& scene) {
+    game::BuildGameScene(scene);
+    if (flags.autoplay) game::AutoPlayer::AddTo(scene, bot);
+    if (!flags.report.empty()) game::RunReport::AddTo(scene, flags.report);
+  };
 }
 
 int FrameLimit(const Flags& flags) {
@@ -72,8 +93,13 @@ int main(int argc, char** argv) {
   options.assetsDirectory = flags.assetsDir;
   options.fixedFrameSeconds = flags.fixedDt;
   options.seed = flags.seed;
+  // The bot's finger, made before the application, which reads it until it shuts down.
+  engine::ScriptedInput bot;
   engine::Application app(std::move(options));
-  engine::Scene& scene = app.LoadScene(game::BuildGameScene);
+  if (flags.level > 0) {
+    engine::PlayerPrefs::SetInt(game::EX_LevelManager::kLevelKey, flags.level - 1);
+  }
+  engine::Scene& scene = app.LoadScene(GameBuilder(flags, bot));
 
   if (flags.headless) {
     const int limit = FrameLimit(flags);

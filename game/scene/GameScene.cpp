@@ -8,8 +8,12 @@
 #include "game/core/SingletonRegistry.h"
 #include "game/economy/EconomyScene.h"
 #include "game/feedback/FeedbackScene.h"
+#include "game/runner/PlayerController.h"
+#include "game/runner/RoadEnd.h"
+#include "game/scene/CameraRig.h"
+#include "game/scene/PlayerScene.h"
 #include "game/scene/SceneLook.h"
-#include "game/scene/Showcase.h"
+#include "game/scene/StartScreen.h"
 
 namespace game {
 
@@ -26,7 +30,11 @@ void BuildGameScene(engine::Scene& scene) {
   FeedbackScene::Build(scene, CombatScene::Build(scene));
   EconomyScene::Build(scene);
   SceneLook::Build(scene);
-  Showcase::Build(scene);
+  PlayerController& player = PlayerScene::Build(scene);
+  CameraRig::Build(scene, player.transform());
+  StartScreen::Build(scene);
+  // Wakes after the level manager, so it finds the level's track.
+  scene.CreateGameObject("RoadEnd").AddComponent<RoadEnd>();
 }
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/scene/SceneLook.h"
 
 #include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 
@@ -24,12 +23,6 @@ void BuildSky() {
 
 void SceneLook::Build(engine::Scene& scene) {
   BuildSky();
-  engine::GameObject& camera = scene.CreateGameObject("Main Camera");
-  camera.SetTag("MainCamera");
-  camera.transform().SetPosition({0.0f, 8.5f, -5.0f});
-  camera.transform().LookAt({0.0f, 0.0f, 14.0f});
-  camera.AddComponent<engine::Camera>().fieldOfView = 60.0f;
-
   engine::GameObject& sun = scene.CreateGameObject("Sun");
   sun.transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
   auto& light = sun.AddComponent<engine::Light>();

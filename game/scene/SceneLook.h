@@ -6,7 +6,7 @@ class Scene;
 
 namespace game {
 
-// The camera, the sun and the sky of the game scene.
+// The sun and the sky of the game scene; the camera is the camera rig's.
 class SceneLook {
  public:
   static void Build(engine::Scene& scene);

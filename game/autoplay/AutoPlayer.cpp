@@ -1,0 +1,108 @@
+#include "game/autoplay/AutoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Input.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/render/Screen.h"
+#include "game/core/EX_GameManager.h"
+#include "game/runner/PlayerController.h"
+
+namespace game {
+
+namespace {
+
+// How hard the bot corrects towards the weave line, per second of distance.
+constexpr float kCorrection = 2.5f;
+// The finger stays within this share of the screen's width around the centre.
+constexpr float kFingerRoom = 0.35f;
+
+using STATE = EX_GameManager::STATE;
+
+glm::vec2 ScreenCentre() {
+  return {0.5f * static_cast<float>(engine::Screen::width()),
+          0.5f * static_cast<float>(engine::Screen::height())};
+}
+
+}  // namespace
+
+AutoPlayer& AutoPlayer::AddTo(engine::Scene& scene, engine::ScriptedInput& input) {
+  auto& bot = scene.CreateGameObject("AutoPlayer").AddComponent<AutoPlayer>();
+  bot.m_input = &input;
+  return bot;
+}
+
+void AutoPlayer::Start() {
+  engine::Input::SetSource(m_input);
+}
+
+void AutoPlayer::Update() {
+  const EX_GameManager* manager = EX_GameManager::Instance();
+  if (manager == nullptr || m_input == nullptr) return;
+  switch (manager->state) {
+    case STATE::Pause:
+      WaitAndTap();
+      break;
+    case STATE::Play:
+      Steer();
+      break;
+    case STATE::Win:
+    case STATE::Lose:
+      Lift();
+      break;
+  }
+}
+
+void AutoPlayer::WaitAndTap() {
+  // A press in one frame and the lift in the next is a tap on the start screen.
+  if (m_fingerDown) {
+    Lift();
+    return;
+  }
+  m_waited += engine::Time::deltaTime();
+  if (m_waited < kTapAfterSeconds) return;
+  m_finger = ScreenCentre();
+  m_input->PressFinger(m_fingerId, m_finger);
+  m_fingerDown = true;
+}
+
+void AutoPlayer::Steer() {
+  const EX_GameManager* manager = EX_GameManager::Instance();
+  const PlayerController* runner = manager->player.Get();
+  if (runner == nullptr) return;
+  m_weaveClock += engine::Time::deltaTime();
+  const float omega = 2.0f * engine::Mathf::PI / kWeaveSeconds;
+  const float wanted = kWeaveReach * std::sin(omega * m_weaveClock);
+  const float wantedSpeed = kWeaveReach * omega * std::cos(omega * m_weaveClock);
+  const float speed = wantedSpeed + kCorrection * (wanted - runner->transform().position().x);
+  // On plain ground a frame's movement of p pixels asks for p times the gain squared units per
+  // second sideways.
+  const float gain = std::max(runner->currentSpeedSideways, 0.01f);
+  MoveFinger(speed / (gain * gain));
+}
+
+void AutoPlayer::MoveFinger(float pixels) {
+  const glm::vec2 centre = ScreenCentre();
+  const float room = kFingerRoom * static_cast<float>(engine::Screen::width());
+  if (!m_fingerDown || std::abs(m_finger.x + pixels - centre.x) > room) {
+    if (m_fingerDown) m_input->ReleaseFinger(m_fingerId);
+    m_fingerId = 1 - m_fingerId;
+    m_finger = centre;
+    m_input->PressFinger(m_fingerId, m_finger);
+    m_fingerDown = true;
+    return;
+  }
+  m_finger.x += pixels;
+  m_input->MoveFinger(m_fingerId, m_finger);
+}
+
+void AutoPlayer::Lift() {
+  if (!m_fingerDown) return;
+  m_input->ReleaseFinger(m_fingerId);
+  m_fingerDown = false;
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/ScriptedInput.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace game {
+
+// The autoplay bot: it plays with one finger, as a player would. On the start screen it taps;
+// while the gorgon runs it drags to weave her from side to side across the track; when the run
+// is over it lifts its finger. It acts only through its input, so it plays the real game.
+class AutoPlayer : public engine::Behaviour {
+ public:
+  // Seconds on the start screen before the tap, and of one weave from side to side and back.
+  static constexpr float kTapAfterSeconds = 0.5f;
+  static constexpr float kWeaveSeconds = 5.0f;
+  // How far from the centre line the weave reaches, world units.
+  static constexpr float kWeaveReach = 3.5f;
+
+  // The bot on a new object of the scene, playing through input (not owned; it must outlive
+  // the bot).
+  static AutoPlayer& AddTo(engine::Scene& scene, engine::ScriptedInput& input);
+
+  // Takes over the game's input: the window's own is installed before the first frame.
+  void Start() override;
+  void Update() override;
+
+ private:
+  void WaitAndTap();
+  void Steer();
+  void Lift();
+  // The finger's next place: moved by pixels across, or put down again at the centre when it
+  // would leave the middle of the screen.
+  void MoveFinger(float pixels);
+
+  engine::ScriptedInput* m_input = nullptr;
+  glm::vec2 m_finger{0.0f};
+  // A finger put down again gets the other id, so the game sees a new touch, not a jump.
+  int m_fingerId = 0;
+  bool m_fingerDown = false;
+  float m_waited = 0.0f;
+  float m_weaveClock = 0.0f;
+};
+
+}  // namespace game

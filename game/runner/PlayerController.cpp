@@ -1,0 +1,199 @@
+#include "game/runner/PlayerController.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "game/character/HairBehaviour.h"
+#include "game/character/MedusaController.h"
+#include "game/combat/IInteractable.h"
+#include "game/core/EX_GameManager.h"
+#include "game/core/EX_TimeManager.h"
+#include "game/core/EventManager.h"
+#include "game/feedback/AudioManager.h"
+#include "game/feedback/ParticleManager.h"
+#include "game/runner/EX_CameraManager.h"
+
+namespace game {
+
+namespace {
+
+using CameraState = EX_CameraManager::CameraState;
+
+// Seconds the camera takes to glide to a new pose.
+constexpr float kPoseSeconds = 0.35f;
+// How fast the sideways velocity follows its target and a knocked-back runner regains speed,
+// as fractions per second of the remaining difference.
+constexpr float kSteerResponse = 14.0f;
+constexpr float kRegainResponse = 5.0f;
+// Regaining ends once the speed is past this share of runSpeed.
+constexpr float kRegainedShare = 0.9f;
+// Forward speed while a phase station hands out hair, units per second.
+constexpr float kPhaseSpeed = 1.0f;
+constexpr float kWinDelaySeconds = 1.0f;
+// Where the money burst shows: at this height, this far ahead of the money.
+constexpr float kMoneyBurstHeight = 0.75f;
+constexpr float kMoneyBurstAhead = 1.0f;
+constexpr float kMoneyBurstSeconds = 2.0f;
+
+void MoveCamera(CameraState pose) {
+  if (EX_CameraManager* camera = EX_CameraManager::Instance()) {
+    camera->ChangeCamState(pose, kPoseSeconds);
+  }
+}
+
+bool IsPlaying() {
+  const EX_GameManager* manager = EX_GameManager::Instance();
+  return manager != nullptr && manager->state == EX_GameManager::STATE::Play;
+}
+
+}  // namespace
+
+void PlayerController::Start() {
+  playerRb = gameObject().GetComponent<engine::Rigidbody>();
+  currentSpeedSideways = runSpeedSideways;
+  currentSpeed = runSpeed;
+}
+
+void PlayerController::Update() {
+  if (IsPlaying() && canMove) MovementStep();
+  if (engine::Input::GetKeyDown(engine::KeyCode::S) && playerRb) {
+    playerRb->SetIsKinematic(!playerRb->isKinematic());
+  }
+}
+
+void PlayerController::MovementStep() {
+  if (!playerRb) return;
+  if (engine::Input::touchCount() > 0) {
+    delta = glm::vec3(engine::Input::GetTouch(0).deltaPosition * currentSpeedSideways, 0.0f);
+  } else {
+    delta = glm::vec3(0.0f);
+    playerRb->SetVelocity({0.0f, playerRb->velocity().y, currentSpeed});
+  }
+  VelocityStep(engine::Time::deltaTime());
+}
+
+void PlayerController::VelocityStep(float dt) {
+  const float s = speedMode ? 2.0f : 1.0f;
+  const glm::vec3 v = playerRb->velocity();
+  const float steer = engine::Mathf::Clamp01(kSteerResponse * dt);
+  if (ObstacleHit) {
+    currentSpeed += (runSpeed - currentSpeed) * engine::Mathf::Clamp01(kRegainResponse * dt);
+    if (currentSpeed > kRegainedShare * runSpeed) {
+      currentSpeed = runSpeed;
+      ObstacleHit = false;
+    }
+    playerRb->SetVelocity({v.x + (delta.x - v.x) * steer, v.y, currentSpeed * s});
+    return;
+  }
+  // Off the regaining phase the steering gain applies a second time and the speed mode twice
+  // over (four times the speed); the runner's tuning counts on it.
+  const glm::vec2 factorAndPush = PlatformFactorAndPush(s);
+  const float targetX = factorAndPush.y + delta.x * currentSpeedSideways;
+  playerRb->SetVelocity({v.x + (targetX - v.x) * steer, v.y, factorAndPush.x * currentSpeed * s});
+}
+
+glm::vec2 PlayerController::PlatformFactorAndPush(float s) const {
+  switch (platformState) {
+    case PlatformStates::backward:
+      return {s * slowFactor / currentPlatformFactor, 0.0f};
+    case PlatformStates::forward:
+      return {s * boostFactor * currentPlatformFactor, 0.0f};
+    case PlatformStates::left:
+      return {s, -RLPlatformSpeed * currentPlatformFactor};
+    case PlatformStates::right:
+      return {s, RLPlatformSpeed * currentPlatformFactor};
+    case PlatformStates::none:
+      break;
+  }
+  return {s, 0.0f};
+}
+
+void PlayerController::LateUpdate() {
+  glm::vec3 position = transform().position();
+  const float clamped = engine::Mathf::Clamp(position.x, -clampValue, clampValue);
+  if (clamped == position.x) return;
+  position.x = clamped;
+  transform().SetPosition(position);
+}
+
+void PlayerController::OnTriggerEnter(engine::Collider& other) {
+  engine::GameObject& object = other.gameObject();
+  if (auto* interactable = object.GetComponent<IInteractable>()) interactable->Interact();
+  if (object.CompareTag(kFinishTag)) ReachFinishLine();
+  if (object.CompareTag(kEndTag)) ReachRoadEnd(other);
+  // Money still held by a standing wall is not the runner's yet.
+  if (object.CompareTag(kFinMoneyTag) && object.transform().parent() == nullptr) {
+    CollectMoney(other);
+  }
+}
+
+void PlayerController::OnTriggerExit(engine::Collider& other) {
+  if (!other.gameObject().CompareTag(kPlatformTag)) return;
+  currentPlatformFactor = 1.0f;
+  platformState = PlatformStates::none;
+}
+
+void PlayerController::ReachFinishLine() {
+  const EX_GameManager* manager = EX_GameManager::Instance();
+  if (manager != nullptr && manager->_DressEvolveFillbar) {
+    if (engine::Transform* bar = manager->_DressEvolveFillbar->transform().parent()) {
+      bar->gameObject().SetActive(false);
+    }
+  }
+  MoveCamera(CameraState::Finish);
+}
+
+void PlayerController::ReachRoadEnd(engine::Collider& end) {
+  const float z = transform().position().z;
+  if (engine::PlayerPrefs::GetFloat(kHighScoreZKey, 0.0f) < z) {
+    engine::PlayerPrefs::SetFloat(kHighScoreZKey, z);
+  }
+  if (EX_GameManager* manager = EX_GameManager::Instance()) manager->Finish();
+  EventManager::OnPlayerEnd.Invoke();
+  end.SetEnabled(false);
+  if (playerRb) playerRb->SetIsKinematic(true);
+  engine::PlayerPrefs::SetInt(kEndCounterKey, engine::PlayerPrefs::GetInt(kEndCounterKey, 1) + 1);
+  EX_TimeManager::Timer(kWinDelaySeconds, [] {
+    if (EX_GameManager* manager = EX_GameManager::Instance()) manager->Win();
+  });
+}
+
+void PlayerController::CollectMoney(engine::Collider& money) {
+  money.SetEnabled(false);
+  if (AudioManager* sounds = AudioManager::Instance()) sounds->Play("Money");
+  const glm::vec3 at = money.transform().position();
+  if (ParticleManager* particles = ParticleManager::Instance()) {
+    particles->InsParticle(particles->FinMoneyCollectParticle.get(),
+                           {at.x, kMoneyBurstHeight, at.z + kMoneyBurstAhead}, kMoneyBurstSeconds);
+  }
+  money.gameObject().SetActive(false);
+}
+
+void PlayerController::EnterPhase() {
+  SetStrandsShooting(false);
+  engine::Tweens::Kill(HairBehaviour::kShotTimerId);
+  currentSpeed = kPhaseSpeed;
+  MoveCamera(CameraState::Phase);
+}
+
+void PlayerController::ExitPhase() {
+  SetStrandsShooting(true);
+  if (auto* medusa = gameObject().GetComponentInChildren<MedusaController>()) medusa->Shoot();
+  currentSpeed = runSpeed;
+  MoveCamera(CameraState::Run);
+}
+
+void PlayerController::SetStrandsShooting(bool canShootNow) {
+  for (HairBehaviour* strand : gameObject().GetComponentsInChildren<HairBehaviour>()) {
+    strand->CanShoot(canShootNow);
+  }
+}
+
+}  // namespace game
