@@ -1,4 +1,5 @@
 #include "engine/render/gl/GlBackend.h"
+#include "engine/render/gl/GlVertexAttribute.h"
 
 #include <algorithm>
 #include <string>
@@ -22,10 +23,6 @@ constexpr GLuint kSpriteCorner = 0, kSpriteCentreSize = 1, kSpriteColour = 2;
 constexpr GLuint kBatchPosition = 0, kBatchUv = 1, kBatchColour = 2;
 // Canvas geometry has no depth to fog by.
 constexpr float kNoFog = 1e9f;
-
-const void* ByteOffset(std::size_t bytes) {
-  return reinterpret_cast<const void*>(bytes);  // GL takes buffer offsets as pointers
-}
 
 }  // namespace
 
@@ -91,15 +88,10 @@ void GlBackend::CreateBatchArray() {
   m_batchVertices.Bind();
   m_batchIndices.Bind();
   constexpr auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
-  glEnableVertexAttribArray(kBatchPosition);
-  glVertexAttribPointer(kBatchPosition, 3, GL_FLOAT, GL_FALSE, stride,
-                        ByteOffset(offsetof(BatchVertex, position)));
-  glEnableVertexAttribArray(kBatchUv);
-  glVertexAttribPointer(kBatchUv, 2, GL_FLOAT, GL_FALSE, stride,
-                        ByteOffset(offsetof(BatchVertex, uv)));
-  glEnableVertexAttribArray(kBatchColour);
-  glVertexAttribPointer(kBatchColour, 4, GL_FLOAT, GL_FALSE, stride,
-                        ByteOffset(offsetof(BatchVertex, colour)));
+  EnableVertexAttribute(kBatchPosition, 3, GL_FLOAT, GL_FALSE, stride,
+                        offsetof(BatchVertex, position));
+  EnableVertexAttribute(kBatchUv, 2, GL_FLOAT, GL_FALSE, stride, offsetof(BatchVertex, uv));
+  EnableVertexAttribute(kBatchColour, 4, GL_FLOAT, GL_FALSE, stride, offsetof(BatchVertex, colour));
   glBindVertexArray(0);
 }
 

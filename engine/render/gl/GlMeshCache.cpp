@@ -1,4 +1,5 @@
 #include "engine/render/gl/GlMeshCache.h"
+#include "engine/render/gl/GlVertexAttribute.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -9,10 +10,6 @@
 namespace engine {
 
 namespace {
-
-const void* ByteOffset(std::size_t bytes) {
-  return reinterpret_cast<const void*>(bytes);  // GL takes buffer offsets as pointers
-}
 
 std::uint8_t ToByte(float channel) {
   return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -51,17 +48,10 @@ GlMeshCache::Entry GlMeshCache::Create() {
   glBindVertexArray(entry.vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, entry.vertices);
   constexpr auto stride = static_cast<GLsizei>(sizeof(GpuVertex));
-  glEnableVertexAttribArray(kPosition);
-  glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride,
-                        ByteOffset(offsetof(GpuVertex, position)));
-  glEnableVertexAttribArray(kNormal);
-  glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride,
-                        ByteOffset(offsetof(GpuVertex, normal)));
-  glEnableVertexAttribArray(kUv);
-  glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, ByteOffset(offsetof(GpuVertex, uv)));
-  glEnableVertexAttribArray(kColour);
-  glVertexAttribPointer(kColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                        ByteOffset(offsetof(GpuVertex, colour)));
+  EnableVertexAttribute(kPosition, 3, GL_FLOAT, GL_FALSE, stride, offsetof(GpuVertex, position));
+  EnableVertexAttribute(kNormal, 3, GL_FLOAT, GL_FALSE, stride, offsetof(GpuVertex, normal));
+  EnableVertexAttribute(kUv, 2, GL_FLOAT, GL_FALSE, stride, offsetof(GpuVertex, uv));
+  EnableVertexAttribute(kColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, offsetof(GpuVertex, colour));
   for (GLuint location = kModel; location <= kInstanceEmission; ++location) {
     glEnableVertexAttribArray(location);
     glVertexAttribDivisor(location, 1);
