@@ -68,7 +68,6 @@ class Application {
   void SetHapticsBackend(std::unique_ptr<HapticsBackend> backend);
   // What frames are drawn with; a headless run draws nothing. Owned from here on.
   void SetRenderBackend(std::unique_ptr<RenderBackend> backend);
-  Renderer& renderer() { return m_renderer; }
 
   const ApplicationOptions& options() const { return m_options; }
   // $XDG_DATA_HOME/snakelocks, else ~/.local/share/snakelocks, else ./snakelocks-data.

@@ -50,7 +50,6 @@ class Scene {
   void DontDestroyOnLoad(GameObject& object);
   // Asks for the scene to be destroyed and built again at the end of this frame.
   void RequestReload() { m_reloadRequested = true; }
-  bool reloadRequested() const { return m_reloadRequested; }
 
   // The first active one, in creation order.
   template <class T>
