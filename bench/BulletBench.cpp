@@ -13,14 +13,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "game/combat/BulletBehaviour.h"
-#include "game/combat/CombatScene.h"
 #include "game/combat/IDamageable.h"
 #include "game/core/EX_GameManager.h"
 #include "game/core/SingletonRegistry.h"
-#include "game/feedback/FeedbackScene.h"
 #include "game/feedback/ObjectPool.h"
 #include "game/feedback/ParticleManager.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/GameParts.h"
 #include "tests/support/TempDirectory.h"
 
 namespace {
@@ -56,9 +55,7 @@ struct Gun : engine::Behaviour {
 };
 
 void BuildRange(engine::Scene& scene, bool withCamera) {
-  // Its level start-up is not part of the cost.
-  scene.CreateGameObject("GameManager").AddComponent<game::EX_GameManager>().SetEnabled(false);
-  game::FeedbackScene::Build(scene, game::CombatScene::Build(scene));
+  game::testing::BuildShootingParts(scene);
   auto* pool = scene.FindObjectOfType<game::ObjectPool>();
   const auto* particles = scene.FindObjectOfType<game::ParticleManager>();
   for (game::PooledObject& row : pool->objectsToPool) {

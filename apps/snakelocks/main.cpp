@@ -15,6 +15,7 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/core/EX_LevelManager.h"
 #include "game/scene/GameScene.h"
+#include "game/core/SceneContract.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ int main(int argc, char** argv) {
   engine::ScriptedInput bot;
   engine::Application app(std::move(options));
   if (flags.level > 0) {
-    engine::PlayerPrefs::SetInt(game::EX_LevelManager::kLevelKey, flags.level - 1);
+    engine::PlayerPrefs::SetInt(game::PrefKeys::kLevel, flags.level - 1);
   }
   engine::Scene& scene = app.LoadScene(GameBuilder(flags, bot));
 

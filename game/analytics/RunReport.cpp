@@ -7,10 +7,11 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "game/analytics/RunTally.h"
+#include "game/core/RunTally.h"
 #include "game/core/EX_GameManager.h"
 #include "game/core/EX_LevelManager.h"
 #include "game/runner/PlayerController.h"
+#include "game/core/SceneContract.h"
 
 namespace game {
 
@@ -67,8 +68,8 @@ nlohmann::json RunReport::Fields() const {
       {"wallsBroken", RunTally::Get(Event::WallBroken)},
       // The level's money has no keeper yet.
       {"inGameMoney", 0.0f},
-      {"balance", engine::PlayerPrefs::GetFloat(kBalanceKey, 0.0f)},
-      {"highScoreZ", engine::PlayerPrefs::GetFloat(PlayerController::kHighScoreZKey, 0.0f)},
+      {"balance", engine::PlayerPrefs::GetFloat(PrefKeys::kCurrency, 0.0f)},
+      {"highScoreZ", engine::PlayerPrefs::GetFloat(PrefKeys::kHighScoreZ, 0.0f)},
       {"errors", engine::Log::errorCount()},
   };
 }

@@ -9,7 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
-#include "game/analytics/RunTally.h"
+#include "game/core/RunTally.h"
 #include "game/character/MedusaController.h"
 #include "game/character/StrandRenderer.h"
 #include "game/character/WholeOrDecimalText.h"
@@ -21,6 +21,7 @@
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/ObjectPool.h"
 #include "game/runner/PlayerController.h"
+#include "game/core/SceneContract.h"
 
 namespace game {
 
@@ -87,13 +88,13 @@ void HairBehaviour::Update() {
 void HairBehaviour::StartShoot(float delay) {
   // Targeting the strand drops the shot if the strand goes first.
   EX_TimeManager::Timer(
-      delay, [this] { Shoot(); }, kShotTimerId)
+      delay, [this] { Shoot(); }, TweenIds::kShotTimer)
       .SetTarget(*this);
 }
 
 void HairBehaviour::Shoot() {
   if (!_canShoot || !_target) return;
-  if (AudioManager* sounds = AudioManager::Instance()) sounds->Play(kShootSound);
+  if (AudioManager* sounds = AudioManager::Instance()) sounds->Play(Sounds::kShoot);
   const float rate = FireRate();
   const EX_GameManager* manager = EX_GameManager::Instance();
   ObjectPool* pool = ObjectPool::Instance();
@@ -143,10 +144,10 @@ void HairBehaviour::KickBack(float rate) {
 void HairBehaviour::CountUpLabel() {
   _damageIncrease = true;
   const int id = GetInstanceID();
-  engine::Tweens::Finish({kDamageTextId, id});
+  engine::Tweens::Finish({TweenIds::kDamageText, id});
   engine::Tweens::To([this] { return _textDamage; }, [this](float value) { _textDamage = value; },
                      _damage, kCountUpSeconds)
-      .SetId(kDamageTextId, id)
+      .SetId(TweenIds::kDamageText, id)
       .SetTarget(*this)
       .OnComplete([this] {
         _damageIncrease = false;
@@ -159,10 +160,10 @@ void HairBehaviour::EvolvePulse() {
   engine::Transform* bone = strand != nullptr ? strand->rootBone() : nullptr;
   if (bone == nullptr) return;
   const int id = GetInstanceID();
-  engine::Tweens::Finish({kEvolveHairId, id});
+  engine::Tweens::Finish({TweenIds::kEvolveHair, id});
   engine::Tweens::Scale(*bone, kPulseScale, kPulseLoopSeconds)
       .SetLoops(2, engine::LoopType::Yoyo)
-      .SetId(kEvolveHairId, id);
+      .SetId(TweenIds::kEvolveHair, id);
 }
 
 void HairBehaviour::CheckEvolving() {

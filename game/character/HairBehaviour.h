@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/TextLabel.h"
+#include "game/runner/IPhaseShooter.h"
 
 namespace game {
 
@@ -16,14 +17,8 @@ namespace game {
 // player's shot pattern when the volley reaches it and kicks back at each shot. Its damage,
 // shown on a label at the tip, sets its evolve level, which picks its material and, through the
 // lowest level of all strands, the hair's.
-class HairBehaviour : public engine::Behaviour {
+class HairBehaviour : public engine::Behaviour, public IPhaseShooter {
  public:
-  // Id of every pending strand shot and volley timer, killed together at a phase station.
-  static constexpr std::string_view kShotTimerId = "haitAtack";
-  // Prefixes of the per-strand ids of the label's count-up and the evolve pulse.
-  static constexpr std::string_view kDamageTextId = "damageText";
-  static constexpr std::string_view kEvolveHairId = "evolveHair";
-  static constexpr std::string_view kShootSound = "Shoot";
   // Damage one evolve step adds, and the damage per hair upgrade level at load.
   static constexpr float kEvolveStep = 0.5f;
   // Seconds of the label's count-up; scale of the label holder when shown.
@@ -86,6 +81,10 @@ class HairBehaviour : public engine::Behaviour {
   // Event handlers: play starts (label hidden, shooting on), the run ends (shooting off).
   void StartShooting();
   void StopShooting() { _canShoot = false; }
+
+  // A hair-collection station switches the strand off, and on again when it is done.
+  void StopForPhase() override { CanShoot(false); }
+  void ResumeAfterPhase() override { CanShoot(true); }
 
  private:
   void Shoot();

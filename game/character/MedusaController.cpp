@@ -15,6 +15,7 @@
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/ParticleManager.h"
 #include "game/runner/PlayerController.h"
+#include "game/core/SceneContract.h"
 
 namespace game {
 
@@ -27,7 +28,6 @@ constexpr float kLeanResponse = 5.0f;
 constexpr float kLeanBound = 30.0f;
 // The head looks at the point this far ahead of it down the track.
 constexpr float kLookAhead = 10.0f;
-constexpr std::string_view kEvolveSound = "Evolve";
 // The dress burst rises this far above the hair and lasts this long.
 constexpr float kDressBurstHeight = 1.5f;
 constexpr float kDressBurstSeconds = 2.0f;
@@ -118,7 +118,7 @@ void MedusaController::Shoot() {
   // The next volley starts with the last shot. A zero-length timer completes in the next
   // frame's tween pass, never in the one that started it.
   EX_TimeManager::Timer(
-      lastDelay, [this] { Shoot(); }, HairBehaviour::kShotTimerId)
+      lastDelay, [this] { Shoot(); }, TweenIds::kShotTimer)
       .SetTarget(*this);
 }
 
@@ -167,7 +167,7 @@ void MedusaController::ChangeDressByButton(int evolveLevel) {
   if (_animator) _animator->SetTrigger(EVOLVE);
   _dressEvolveLevel = evolveLevel;
   _evolving = true;
-  if (AudioManager* sounds = AudioManager::Instance()) sounds->Play(kEvolveSound);
+  if (AudioManager* sounds = AudioManager::Instance()) sounds->Play(Sounds::kEvolve);
   ParticleManager* particles = ParticleManager::Instance();
   if (particles == nullptr || !_hair) return;
   particles->InsParticleGo(particles->dressEvolveParticle.get(),

@@ -10,6 +10,8 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/SceneContract.h"
+#include "game/runner/IPhaseShooter.h"
 
 namespace game {
 
@@ -19,13 +21,13 @@ class HairBehaviour;
 // strands one after another at the player's fire rate, leans her hips as the player steers and
 // keeps her head looking down the track, gives her hair the material of her weakest strand and
 // dresses her by her dress level, at once at load or with an evolve animation in play.
-class MedusaController : public engine::Behaviour {
+class MedusaController : public engine::Behaviour, public IPhaseShooter {
  public:
   // The animator's parameters.
-  static constexpr std::string_view RUNNING = "Running";
-  static constexpr std::string_view LOSE = "Lose";
-  static constexpr std::string_view WIN = "Win";
-  static constexpr std::string_view EVOLVE = "Evolve";
+  static constexpr std::string_view RUNNING = AnimatorParameters::kRunning;
+  static constexpr std::string_view LOSE = AnimatorParameters::kLose;
+  static constexpr std::string_view WIN = AnimatorParameters::kWin;
+  static constexpr std::string_view EVOLVE = AnimatorParameters::kEvolve;
   // Body material slots of the legs and the shoes.
   static constexpr std::size_t kLegSlot = 0;
   static constexpr std::size_t kShoeSlot = 5;
@@ -76,6 +78,11 @@ class MedusaController : public engine::Behaviour {
   void ChangeDress();
   // Animation event: the evolve is over.
   void StopEvolve() { _evolving = false; }
+
+  // A hair-collection station has killed the pending volley with the strands' shots; the
+  // volley starts again once the station is done.
+  void StopForPhase() override {}
+  void ResumeAfterPhase() override { Shoot(); }
 
   // Event handlers.
   void OnGameStart();

@@ -12,6 +12,7 @@
 #include "game/feedback/HapticEffects.h"
 #include "game/feedback/ObjectPool.h"
 #include "game/feedback/ParticleManager.h"
+#include "game/core/SceneContract.h"
 
 namespace game {
 
@@ -72,13 +73,13 @@ void BulletBehaviour::DestroyBullet() {
 
 void BulletBehaviour::OnTriggerEnter(engine::Collider& other) {
   engine::GameObject& thing = other.gameObject();
-  if (thing.CompareTag(kPassThroughTag)) return;
+  if (thing.CompareTag(Tags::kObstacle)) return;
   auto* target = thing.GetComponent<IDamageable>();
   if (target == nullptr) return;
   isHit = true;
   if (bulletCollider) bulletCollider->SetEnabled(false);
   target->Hit(_damage);
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play(kHitSound);
+  if (AudioManager* audio = AudioManager::Instance()) audio->Play(Sounds::kBulletHit);
   if (ParticleManager* particles = ParticleManager::Instance()) {
     particles->InsParticle(particles->BulletHitParticle.get(),
                            transform().position() - glm::vec3(0.0f, 0.0f, 1.0f),

@@ -17,10 +17,7 @@ namespace game {
 // back to the object pool at once.
 class BulletBehaviour : public engine::Behaviour {
  public:
-  // The sound, burst lifetime and tag of the hit rules.
-  static constexpr std::string_view kHitSound = "BulletHit";
   static constexpr float kHitParticleSeconds = 2.0f;
-  static constexpr std::string_view kPassThroughTag = "Obstacle";
 
   // World units per second; set on the template.
   float bulletSpeed = 0.0f;

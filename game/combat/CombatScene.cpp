@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/combat/BulletTemplate.h"
 #include "game/combat/PlayerStatManager.h"
@@ -41,18 +40,16 @@ void SetBulletTiers(EX_GameManager& manager) {
 
 }  // namespace
 
-std::shared_ptr<const engine::Prefab> CombatScene::Build(engine::Scene& scene) {
+std::shared_ptr<const engine::Prefab> CombatScene::Build(EX_GameManager& manager,
+                                                         PlayerStatManager& stats) {
   if (engine::PhysicsWorld* world = engine::PhysicsWorld::current()) {
     world->IgnoreLayerCollision(BulletTemplate::kBulletLayer, BulletTemplate::kBulletLayer);
   }
-  auto& stats = scene.CreateGameObject("PlayerStatManager").AddComponent<PlayerStatManager>();
   // A broken data file has been reported by its loader; the stats then stay at their bases.
   if (const auto tuning = PlayerStatTuning::LoadFromGameData()) stats.ApplyTuning(*tuning);
-  EX_GameManager* manager = EX_GameManager::Instance();
-  if (manager == nullptr) return nullptr;
-  SetBulletTiers(*manager);
-  manager->bulletPrefab = BulletTemplate::Make(manager->bulletMaterials.front());
-  return manager->bulletPrefab;
+  SetBulletTiers(manager);
+  manager.bulletPrefab = BulletTemplate::Make(manager.bulletMaterials.front());
+  return manager.bulletPrefab;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/combat/PlayerStatTuning.h"
 #include "game/core/DPManager.h"
 #include "game/economy/EX_IncrementalManager.h"
+#include "game/core/SceneContract.h"
 
 namespace game {
 
@@ -54,7 +55,7 @@ float PlayerStatManager::Weapon(const StatKind& kind) const {
   const std::vector<float>& stats = this->*kind.weaponStats;
   if (stats.empty()) return 0.0f;
   const int last = static_cast<int>(stats.size()) - 1;
-  const int level = std::clamp(engine::PlayerPrefs::GetInt(kWeaponLevelKey, 0), 0, last);
+  const int level = std::clamp(engine::PlayerPrefs::GetInt(PrefKeys::kWeaponLevel, 0), 0, last);
   return stats[static_cast<std::size_t>(level)];
 }
 

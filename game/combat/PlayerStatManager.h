@@ -17,8 +17,6 @@ class PlayerStatTuning;
 // afresh at each read, so a purchase or a passed gate counts from the next read on.
 class PlayerStatManager : public Singleton<PlayerStatManager> {
  public:
-  // Int preference: the index into the three weapon lists.
-  static constexpr std::string_view kWeaponLevelKey = "WeaponLevel";
   // Bounds of the upgrade bonus, of the bonus sum a curve is read at, and of a stat.
   static constexpr float kMaxUpgradeBonus = 1500.0f;
   static constexpr float kMaxBonus = 2000.0f;

@@ -1,6 +1,7 @@
 #include "game/core/DPManager.h"
 
 #include "engine/core/PlayerPrefs.h"
+#include "game/core/SceneContract.h"
 
 namespace game {
 
@@ -18,45 +19,45 @@ std::string DPManager::ReadString(std::string_view key, std::string DPManager::*
 }
 
 float DPManager::ReadBaseDamage() {
-  return ReadFloat(kBaseDamageKey, &DPManager::BaseDamage, kBaseDamage);
+  return ReadFloat(PrefKeys::kBaseDamage, &DPManager::BaseDamage, kBaseDamage);
 }
 
 float DPManager::ReadBaseFireRate() {
-  return ReadFloat(kBaseFireRateKey, &DPManager::BaseFireRate, kBaseFireRate);
+  return ReadFloat(PrefKeys::kBaseFireRate, &DPManager::BaseFireRate, kBaseFireRate);
 }
 
 float DPManager::ReadBaseRange() {
-  return ReadFloat(kBaseRangeKey, &DPManager::BaseRange, kBaseRange);
+  return ReadFloat(PrefKeys::kBaseRange, &DPManager::BaseRange, kBaseRange);
 }
 
 float DPManager::ReadLockedGateMultiplier() {
-  return ReadFloat(kLockedGateMultiplierKey, &DPManager::LockedGateMultiplier,
+  return ReadFloat(PrefKeys::kLockedGateMultiplier, &DPManager::LockedGateMultiplier,
                    kLockedGateMultiplier);
 }
 
 float DPManager::ReadGateEarnMultiplier() {
-  return ReadFloat(kGateEarnMultiplierKey, &DPManager::GateEarnMultiplier, kGateEarnMultiplier);
+  return ReadFloat(PrefKeys::kGateEarnMultiplier, &DPManager::GateEarnMultiplier, kGateEarnMultiplier);
 }
 
 float DPManager::ReadGateMaxEarn() {
-  return ReadFloat(kGateMaxEarnKey, &DPManager::GateMaxEarn, kGateMaxEarn);
+  return ReadFloat(PrefKeys::kGateMaxEarn, &DPManager::GateMaxEarn, kGateMaxEarn);
 }
 
 float DPManager::ReadFinishWallDistance() {
-  return ReadFloat(kFinishWallDistanceKey, &DPManager::FinishWallDistance, kFinishWallDistance);
+  return ReadFloat(PrefKeys::kFinishWallDistance, &DPManager::FinishWallDistance, kFinishWallDistance);
 }
 
 std::string DPManager::ReadLevels() {
-  return ReadString(kLevelsKey, &DPManager::Levels, kLevels);
+  return ReadString(PrefKeys::kLevels, &DPManager::Levels, kLevels);
 }
 
 std::string DPManager::ReadLevelEndWallHealths() {
-  return ReadString(kLevelEndWallHealthsKey, &DPManager::LevelEndWallHealths, kLevelEndWallHealths);
+  return ReadString(PrefKeys::kLevelEndWallHealths, &DPManager::LevelEndWallHealths, kLevelEndWallHealths);
 }
 
 int DPManager::ReadShowAds() {
   const DPManager* manager = Instance();
-  return PlayerPrefs::GetInt(kShowAdsKey, manager != nullptr ? manager->ShowAds : kShowAds);
+  return PlayerPrefs::GetInt(PrefKeys::kShowAds, manager != nullptr ? manager->ShowAds : kShowAds);
 }
 
 }  // namespace game

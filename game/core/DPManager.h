@@ -32,19 +32,6 @@ class DPManager : public Singleton<DPManager> {
   static constexpr int kNoThanksTimer = 1;
   static constexpr int kShowAds = 1;
 
-  // Preference keys. Two differ from their fields ("BaseRate", "GateMultiplier"), and the
-  // level order's key is lower case.
-  static constexpr std::string_view kBaseDamageKey = "BaseDamage";
-  static constexpr std::string_view kBaseFireRateKey = "BaseRate";
-  static constexpr std::string_view kBaseRangeKey = "BaseRange";
-  static constexpr std::string_view kLockedGateMultiplierKey = "LockedGateMultiplier";
-  static constexpr std::string_view kGateEarnMultiplierKey = "GateMultiplier";
-  static constexpr std::string_view kGateMaxEarnKey = "GateMaxEarn";
-  static constexpr std::string_view kFinishWallDistanceKey = "FinishWallDistance";
-  static constexpr std::string_view kLevelsKey = "levels";
-  static constexpr std::string_view kLevelEndWallHealthsKey = "LevelEndWallHealths";
-  static constexpr std::string_view kShowAdsKey = "ShowAds";
-
   float BaseDamage = kBaseDamage;
   float BaseFireRate = kBaseFireRate;
   float BaseRange = kBaseRange;

@@ -4,21 +4,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Analytics.h"
 #include "engine/ui/Image.h"
-#include "game/cheats/CheatManager.h"
 #include "game/core/EventManager.h"
-#include "game/economy/EX_CurrencyManager.h"
-#include "game/economy/EX_IncrementalManager.h"
-#include "game/runner/EX_CameraManager.h"
-#include "game/ui/StageUIManager.h"
 
 namespace game {
-
-namespace {
-
-// Seconds the camera takes to reach its run pose when play starts.
-constexpr float kRunPoseSeconds = 0.35f;
-
-}  // namespace
 
 void EX_GameManager::Start() {
   engine::Analytics::LevelStarted(CurrentLevelNumber() + 1);
@@ -29,14 +17,7 @@ void EX_GameManager::Start() {
 void EX_GameManager::StartGame() {
   EventManager::OnGameStart.Invoke();
   state = STATE::Play;
-  if (CheatManager* cheats = CheatManager::Instance()) cheats->CloseCheatButtons();
-  if (EX_IncrementalManager* shop = EX_IncrementalManager::Instance()) {
-    shop->CloseIncrementalButtons();
-  }
-  if (EX_CurrencyManager* currency = EX_CurrencyManager::Instance()) currency->CloseCurrency();
-  if (EX_CameraManager* camera = EX_CameraManager::Instance()) {
-    camera->ChangeCamState(EX_CameraManager::CameraState::Run, kRunPoseSeconds);
-  }
+  EventManager::OnPlayStarted.Invoke();
 }
 
 void EX_GameManager::Win() {
@@ -52,13 +33,12 @@ void EX_GameManager::Lose() {
 }
 
 void EX_GameManager::NextStage() {
-  StageUIManager* indicator = StageUIManager::Instance();
   if (currentStageIndex + 1 < stageCount) {
     ++currentStageIndex;
-    if (indicator != nullptr) indicator->NextStage();
+    EventManager::OnStageAdvanced.Invoke();
     return;
   }
-  if (indicator != nullptr) indicator->Finish();
+  EventManager::OnLastStageDone.Invoke();
   Win();
 }
 

@@ -71,16 +71,18 @@ class EX_GameManager : public GameManager<EX_GameManager> {
 
   // Before the first frame: reports the level start, shows the level number, hides Banner.
   void Start() override;
-  // Scene binding of the play control: raises OnGameStart, sets Play, closes the cheat
-  // buttons, the upgrade panel and the balance panel, moves the camera to its run pose.
+  // Scene binding of the play control: raises OnGameStart, sets Play, then raises
+  // OnPlayStarted, on which the cheat buttons, the upgrade panel and the balance panel close
+  // and the camera moves to its run pose.
   void StartGame();
   // Wins the level unless it is already won or lost: reports the completion, then the base
-  // steps (confetti, "level" + 1, Win, haptic, level-complete panel).
+  // steps ("level" + 1, Win, haptic, then the confetti and the level-complete panel).
   void Win() override;
   // Loses the level unless it is already won or lost: reports the failure, then the base
   // steps. No rule of the game calls it.
   void Lose() override;
-  // Advances to the next stage, or marks the last one done and wins.
+  // Advances to the next stage (OnStageAdvanced), or marks the last one done (OnLastStageDone)
+  // and wins.
   void NextStage();
   // Hides the on-screen dress bar (the parent of _DressEvolveFillbar).
   void Finish();

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "game/core/DPManager.h"
 #include "game/core/LevelLoader.h"
+#include "game/core/SceneContract.h"
 
 namespace game {
 namespace {
@@ -24,7 +25,7 @@ std::string Printable(std::string_view name) {
 
 void EX_LevelManager::Awake() {
   LevelLoader::EnsureRegistered();
-  currentLevelNumber = engine::PlayerPrefs::GetInt(kLevelKey, 0);
+  currentLevelNumber = engine::PlayerPrefs::GetInt(PrefKeys::kLevel, 0);
   const std::vector<std::string> order = SplitLevelOrder(DPManager::ReadLevels());
   levels.clear();
   levelCount = static_cast<int>(order.size());

@@ -15,8 +15,6 @@ namespace game {
 // order a random entry is played. Lives with the scene, so every load reads "level" anew.
 class EX_LevelManager : public LevelManager<EX_LevelManager, EX_Level> {
  public:
-  // The preference holding the 0-based level number.
-  static constexpr std::string_view kLevelKey = "level";
 
   // The 0-based level number of this load; it does not change within the load.
   int currentLevelNumber = 0;

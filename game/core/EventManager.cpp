@@ -6,5 +6,11 @@ GameEvent EventManager::OnGameStart;
 GameEvent EventManager::OnPlayerHitFinWall;
 GameEvent EventManager::OnPlayerEnd;
 GameEvent EventManager::OnPlayerEnterPhase;
+GameEvent EventManager::OnLevelReady;
+GameEvent EventManager::OnPlayStarted;
+GameEvent EventManager::OnLevelWon;
+GameEvent EventManager::OnLevelLost;
+GameEvent EventManager::OnStageAdvanced;
+GameEvent EventManager::OnLastStageDone;
 
 }  // namespace game

@@ -5,8 +5,9 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/platform/Haptics.h"
 #include "game/core/EX_LevelManager.h"
+#include "game/core/EventManager.h"
 #include "game/core/Singleton.h"
-#include "game/ui/EX_UIManager.h"
+#include "game/core/SceneContract.h"
 
 namespace game {
 
@@ -20,14 +21,16 @@ class GameManager : public Singleton<T> {
 
   STATE state = STATE::Pause;
 
-  // Before the first frame: the screens show the level number.
+  // Before the first frame: the screens show the level number (OnLevelReady).
   void Start() override;
   // Nothing in the base.
   virtual void Perfect() {}
-  // Confetti, "level" := this load's number + 1, Win, the success haptic, the level-complete
-  // panel with 3 stars. Checks nothing: the concrete manager guards it.
+  // "level" := this load's number + 1, Win, the success haptic, then OnLevelWon: the screens
+  // show the confetti and the level-complete panel with 3 stars. Checks nothing: the concrete
+  // manager guards it.
   virtual void Win();
-  // Lose, the failure haptic, the game-over panel; "level" is kept. Checks nothing either.
+  // Lose, the failure haptic, then OnLevelLost: the game-over panel; "level" is kept. Checks
+  // nothing either.
   virtual void Lose();
 
  protected:
@@ -37,24 +40,22 @@ class GameManager : public Singleton<T> {
 
 template <class T>
 void GameManager<T>::Start() {
-  if (EX_UIManager* screens = EX_UIManager::Instance()) screens->SetLevelNumber();
+  EventManager::OnLevelReady.Invoke();
 }
 
 template <class T>
 void GameManager<T>::Win() {
-  EX_UIManager* screens = EX_UIManager::Instance();
-  if (screens != nullptr) screens->ConfettiEnable();
-  engine::PlayerPrefs::SetInt(EX_LevelManager::kLevelKey, CurrentLevelNumber() + 1);
+  engine::PlayerPrefs::SetInt(PrefKeys::kLevel, CurrentLevelNumber() + 1);
   state = STATE::Win;
   engine::Haptics::Play(engine::HapticPreset::Success);
-  if (screens != nullptr) screens->ShowLevelCompletePanel(3);
+  EventManager::OnLevelWon.Invoke();
 }
 
 template <class T>
 void GameManager<T>::Lose() {
   state = STATE::Lose;
   engine::Haptics::Play(engine::HapticPreset::Failure);
-  if (EX_UIManager* screens = EX_UIManager::Instance()) screens->ShowGameOverPanel();
+  EventManager::OnLevelLost.Invoke();
 }
 
 template <class T>

@@ -3,15 +3,27 @@
 #include <cstdint>
 
 #include "engine/core/PlayerPrefs.h"
+#include "game/core/EventManager.h"
+#include "game/core/SceneContract.h"
 
 namespace game {
 
 std::string EX_IncrementalManager::LevelKey(std::string_view id) {
-  return "Inc" + std::string(id) + "Level";
+  return std::string(PrefKeys::kUpgradePrefix) + std::string(id) +
+         std::string(PrefKeys::kUpgradeLevelSuffix);
 }
 
 std::string EX_IncrementalManager::CostKey(std::string_view id) {
-  return "Inc" + std::string(id) + "Cost";
+  return std::string(PrefKeys::kUpgradePrefix) + std::string(id) +
+         std::string(PrefKeys::kUpgradeCostSuffix);
+}
+
+void EX_IncrementalManager::OnEnable() {
+  EventManager::OnPlayStarted.Add<&EX_IncrementalManager::CloseIncrementalButtons>(*this);
+}
+
+void EX_IncrementalManager::OnDisable() {
+  EventManager::OnPlayStarted.Remove<&EX_IncrementalManager::CloseIncrementalButtons>(*this);
 }
 
 void EX_IncrementalManager::Start() {

@@ -40,6 +40,9 @@ class EX_IncrementalManager : public Singleton<EX_IncrementalManager> {
 
   // Before the first frame: loads the records.
   void Start() override;
+  // Subscribes to the start of play.
+  void OnEnable() override;
+  void OnDisable() override;
   // Loads every record from the preferences, in list order.
   void LoadIncrementals();
   // level := the saved level (0 when none); currentCost := the saved price (baseCost when

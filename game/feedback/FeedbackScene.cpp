@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "engine/audio/AudioSynth.h"
-#include "engine/core/Scene.h"
+#include "engine/core/GameObject.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/EX_ParticleManager.h"
 #include "game/feedback/ObjectPool.h"
 #include "game/feedback/ParticleManager.h"
 #include "game/feedback/ParticleTemplates.h"
+#include "game/core/SceneContract.h"
 
 namespace game {
 
@@ -26,10 +27,14 @@ std::vector<Sound> GameSounds() {
     float pitch;
   };
   constexpr Entry kEntries[] = {
-      {"Shoot", "Shot", 0.35f, 1.0f},    {"BulletHit", "Hit", 0.45f, 1.6f},
-      {"Gate", "GatePass", 0.8f, 1.0f},  {"Hit", "Hit", 1.0f, 1.0f},
-      {"Money", "Coin", 0.7f, 1.0f},     {"XP", "Pop", 0.6f, 1.2f},
-      {"Evolve", "LevelUp", 0.9f, 1.0f}, {"ButtonClick", "Click", 0.8f, 1.0f},
+      {Sounds::kShoot, "Shot", 0.35f, 1.0f},
+      {Sounds::kBulletHit, "Hit", 0.45f, 1.6f},
+      {Sounds::kGate, "GatePass", 0.8f, 1.0f},
+      {Sounds::kHit, "Hit", 1.0f, 1.0f},
+      {Sounds::kMoney, "Coin", 0.7f, 1.0f},
+      {Sounds::kXP, "Pop", 0.6f, 1.2f},
+      {Sounds::kEvolve, "LevelUp", 0.9f, 1.0f},
+      {Sounds::kButtonClick, "Click", 0.8f, 1.0f},
   };
   std::vector<Sound> sounds;
   for (const Entry& entry : kEntries) {
@@ -65,15 +70,13 @@ std::vector<PooledObject> PoolRows(std::shared_ptr<const engine::Prefab> bulletT
 
 }  // namespace
 
-void FeedbackScene::Build(engine::Scene& scene,
+void FeedbackScene::Build(AudioManager& sounds, ParticleManager& particles, ObjectPool& pool,
                           std::shared_ptr<const engine::Prefab> bulletTemplate) {
-  scene.CreateGameObject("AudioManager").AddComponent<AudioManager>().sounds = GameSounds();
-  engine::GameObject& particleObject = scene.CreateGameObject("ParticleManager");
-  auto& particles = particleObject.AddComponent<ParticleManager>();
-  particleObject.AddComponent<EX_ParticleManager>();
+  sounds.sounds = GameSounds();
+  // The game's own particle behaviour sits beside the service, as the scene has it.
+  particles.gameObject().AddComponent<EX_ParticleManager>();
   ParticleTemplates::Fill(particles);
-  scene.CreateGameObject("ObjectPool").AddComponent<ObjectPool>().objectsToPool =
-      PoolRows(std::move(bulletTemplate), particles);
+  pool.objectsToPool = PoolRows(std::move(bulletTemplate), particles);
 }
 
 }  // namespace game

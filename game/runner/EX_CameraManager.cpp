@@ -5,8 +5,28 @@
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/EventManager.h"
 
 namespace game {
+
+namespace {
+
+// Seconds the camera takes to reach its run pose when play starts.
+constexpr float kRunPoseSeconds = 0.35f;
+
+}  // namespace
+
+void EX_CameraManager::OnEnable() {
+  EventManager::OnPlayStarted.Add<&EX_CameraManager::TakeRunPose>(*this);
+}
+
+void EX_CameraManager::OnDisable() {
+  EventManager::OnPlayStarted.Remove<&EX_CameraManager::TakeRunPose>(*this);
+}
+
+void EX_CameraManager::TakeRunPose() {
+  ChangeCamState(CameraState::Run, kRunPoseSeconds);
+}
 
 void EX_CameraManager::FixedUpdate() {
   if (!canFollow || !CameraParent || !target) return;

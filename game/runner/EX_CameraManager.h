@@ -39,6 +39,9 @@ class EX_CameraManager : public Singleton<EX_CameraManager> {
 
   // The follow, inside each physics step.
   void FixedUpdate() override;
+  // Subscribes to the start of play.
+  void OnEnable() override;
+  void OnDisable() override;
 
   // Glides the camera to the state's pose over time seconds (default ease, by the shortest
   // turn). A state without a pose in CameraPositions is refused with a warning.
@@ -47,6 +50,10 @@ class EX_CameraManager : public Singleton<EX_CameraManager> {
   // position for duration seconds: strength in units, vibrato swings per second, randomness in
   // degrees, fading out.
   void CamShake(float duration, float strength, int vibrato, int randomness);
+
+ private:
+  // Play has started: the run pose.
+  void TakeRunPose();
 };
 
 }  // namespace game

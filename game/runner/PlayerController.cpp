@@ -10,15 +10,15 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "game/character/HairBehaviour.h"
-#include "game/character/MedusaController.h"
-#include "game/combat/IInteractable.h"
 #include "game/core/EX_GameManager.h"
 #include "game/core/EX_TimeManager.h"
 #include "game/core/EventManager.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/ParticleManager.h"
 #include "game/runner/EX_CameraManager.h"
+#include "game/runner/IInteractable.h"
+#include "game/runner/IPhaseShooter.h"
+#include "game/core/SceneContract.h"
 
 namespace game {
 
@@ -126,16 +126,16 @@ void PlayerController::LateUpdate() {
 void PlayerController::OnTriggerEnter(engine::Collider& other) {
   engine::GameObject& object = other.gameObject();
   if (auto* interactable = object.GetComponent<IInteractable>()) interactable->Interact();
-  if (object.CompareTag(kFinishTag)) ReachFinishLine();
-  if (object.CompareTag(kEndTag)) ReachRoadEnd(other);
+  if (object.CompareTag(Tags::kFinish)) ReachFinishLine();
+  if (object.CompareTag(Tags::kEnd)) ReachRoadEnd(other);
   // Money still held by a standing wall is not the runner's yet.
-  if (object.CompareTag(kFinMoneyTag) && object.transform().parent() == nullptr) {
+  if (object.CompareTag(Tags::kFinMoney) && object.transform().parent() == nullptr) {
     CollectMoney(other);
   }
 }
 
 void PlayerController::OnTriggerExit(engine::Collider& other) {
-  if (!other.gameObject().CompareTag(kPlatformTag)) return;
+  if (!other.gameObject().CompareTag(Tags::kPlatform)) return;
   currentPlatformFactor = 1.0f;
   platformState = PlatformStates::none;
 }
@@ -152,14 +152,14 @@ void PlayerController::ReachFinishLine() {
 
 void PlayerController::ReachRoadEnd(engine::Collider& end) {
   const float z = transform().position().z;
-  if (engine::PlayerPrefs::GetFloat(kHighScoreZKey, 0.0f) < z) {
-    engine::PlayerPrefs::SetFloat(kHighScoreZKey, z);
+  if (engine::PlayerPrefs::GetFloat(PrefKeys::kHighScoreZ, 0.0f) < z) {
+    engine::PlayerPrefs::SetFloat(PrefKeys::kHighScoreZ, z);
   }
   if (EX_GameManager* manager = EX_GameManager::Instance()) manager->Finish();
   EventManager::OnPlayerEnd.Invoke();
   end.SetEnabled(false);
   if (playerRb) playerRb->SetIsKinematic(true);
-  engine::PlayerPrefs::SetInt(kEndCounterKey, engine::PlayerPrefs::GetInt(kEndCounterKey, 1) + 1);
+  engine::PlayerPrefs::SetInt(PrefKeys::kEndCounter, engine::PlayerPrefs::GetInt(PrefKeys::kEndCounter, 1) + 1);
   EX_TimeManager::Timer(kWinDelaySeconds, [] {
     if (EX_GameManager* manager = EX_GameManager::Instance()) manager->Win();
   });
@@ -167,7 +167,7 @@ void PlayerController::ReachRoadEnd(engine::Collider& end) {
 
 void PlayerController::CollectMoney(engine::Collider& money) {
   money.SetEnabled(false);
-  if (AudioManager* sounds = AudioManager::Instance()) sounds->Play("Money");
+  if (AudioManager* sounds = AudioManager::Instance()) sounds->Play(Sounds::kMoney);
   const glm::vec3 at = money.transform().position();
   if (ParticleManager* particles = ParticleManager::Instance()) {
     particles->InsParticle(particles->FinMoneyCollectParticle.get(),
@@ -177,23 +177,20 @@ void PlayerController::CollectMoney(engine::Collider& money) {
 }
 
 void PlayerController::EnterPhase() {
-  SetStrandsShooting(false);
-  engine::Tweens::Kill(HairBehaviour::kShotTimerId);
+  for (IPhaseShooter* shooter : gameObject().GetComponentsInChildren<IPhaseShooter>()) {
+    shooter->StopForPhase();
+  }
+  engine::Tweens::Kill(TweenIds::kShotTimer);
   currentSpeed = kPhaseSpeed;
   MoveCamera(CameraState::Phase);
 }
 
 void PlayerController::ExitPhase() {
-  SetStrandsShooting(true);
-  if (auto* medusa = gameObject().GetComponentInChildren<MedusaController>()) medusa->Shoot();
+  for (IPhaseShooter* shooter : gameObject().GetComponentsInChildren<IPhaseShooter>()) {
+    shooter->ResumeAfterPhase();
+  }
   currentSpeed = runSpeed;
   MoveCamera(CameraState::Run);
-}
-
-void PlayerController::SetStrandsShooting(bool canShootNow) {
-  for (HairBehaviour* strand : gameObject().GetComponentsInChildren<HairBehaviour>()) {
-    strand->CanShoot(canShootNow);
-  }
 }
 
 }  // namespace game

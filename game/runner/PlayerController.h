@@ -33,16 +33,6 @@ class PlayerController : public engine::Behaviour {
     right = 4
   };
 
-  // Trigger tags this runner reacts to.
-  static constexpr std::string_view kFinishTag = "Finish";
-  static constexpr std::string_view kEndTag = "End";
-  static constexpr std::string_view kFinMoneyTag = "FinMoney";
-  static constexpr std::string_view kPlatformTag = "Platform";
-  // Float preference: the furthest world z reached at the end of any finish road.
-  static constexpr std::string_view kHighScoreZKey = "HighScoreZ";
-  // Int preference: 1 + the number of finish roads run to their end.
-  static constexpr std::string_view kEndCounterKey = "EndCounter";
-
   ShootType shootType = ShootType::Single;
   // Half-width of the track: x stays within [-clampValue, clampValue]. Set in the scene.
   float clampValue = 0.0f;
@@ -111,7 +101,6 @@ class PlayerController : public engine::Behaviour {
   // The forward factor and the sideways push of the pad under the runner; s is the speed-mode
   // factor.
   glm::vec2 PlatformFactorAndPush(float s) const;
-  void SetStrandsShooting(bool canShootNow);
   void ReachFinishLine();
   void ReachRoadEnd(engine::Collider& end);
   void CollectMoney(engine::Collider& money);

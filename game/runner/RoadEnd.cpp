@@ -11,6 +11,7 @@
 #include "engine/render/TextureFactory.h"
 #include "game/core/LevelTrack.h"
 #include "game/runner/PlayerController.h"
+#include "game/core/SceneContract.h"
 
 namespace game {
 
@@ -56,7 +57,7 @@ void RoadEnd::Awake() {
   if (track == nullptr) return;
   transform().SetPosition(
       track->transform().TransformPoint({0.0f, 0.0f, track->length - kBeforeTrackEnd}));
-  gameObject().SetTag(std::string(PlayerController::kEndTag));
+  gameObject().SetTag(std::string(Tags::kEnd));
   auto& trigger = gameObject().AddComponent<engine::BoxCollider>();
   trigger.SetIsTrigger(true);
   trigger.SetCenter({0.0f, kTriggerHeight / 2.0f, 0.0f});

@@ -1,37 +1,57 @@
 #include "game/scene/GameScene.h"
 
 #include "engine/core/Scene.h"
+#include "game/character/model/MedusaMaterials.h"
+#include "game/character/model/MedusaModel.h"
 #include "game/combat/CombatScene.h"
-#include "game/core/EX_GameManager.h"
-#include "game/core/EX_LevelManager.h"
-#include "game/core/EX_TimeManager.h"
+#include "game/core/SceneLook.h"
 #include "game/core/SingletonRegistry.h"
 #include "game/economy/EconomyScene.h"
 #include "game/feedback/FeedbackScene.h"
+#include "game/runner/CameraRig.h"
 #include "game/runner/PlayerController.h"
+#include "game/runner/PlayerScene.h"
 #include "game/runner/RoadEnd.h"
-#include "game/scene/CameraRig.h"
-#include "game/scene/PlayerScene.h"
-#include "game/scene/SceneLook.h"
-#include "game/scene/StartScreen.h"
+#include "game/scene/GameManagers.h"
+#include "game/ui/RisingText.h"
+#include "game/ui/StartScreen.h"
 
 namespace game {
+
+namespace {
+
+// The managers' scene values that come from their own subsystems.
+void SetUpManagers(const GameManagers& managers) {
+  auto& game = managers.Get<EX_GameManager>();
+  FeedbackScene::Build(managers.Get<AudioManager>(), managers.Get<ParticleManager>(),
+                       managers.Get<ObjectPool>(),
+                       CombatScene::Build(game, managers.Get<PlayerStatManager>()));
+  EconomyScene::Build(managers.Get<EX_IncrementalManager>());
+  game.evolveText = RisingText::MakeTemplate();
+}
+
+// The runner at the start of the track with the gorgon on her, on the game manager.
+PlayerController& BuildPlayer(engine::Scene& scene, EX_GameManager& game) {
+  PlayerController& runner = PlayerScene::Build(scene);
+  const MedusaMaterials look = MedusaMaterials::Make();
+  MedusaModel::Build(scene, runner.transform(), look);
+  game.player = runner;
+  game.hairMaterials = look.hair;
+  return runner;
+}
+
+}  // namespace
 
 void BuildGameScene(engine::Scene& scene) {
   // A build means a run is going on: managers shut down by an earlier run's quit (an earlier
   // application in this process) are reachable again.
   SingletonRegistry::BeginRun();
-  scene.CreateGameObject("GameManager").AddComponent<EX_GameManager>();
-  // The time keeper lives with the scene, so timers pending at a reload die with it.
-  scene.CreateGameObject("TimeManager").AddComponent<EX_TimeManager>();
-  // Creates the level's content when the build has finished, before any Start.
-  scene.CreateGameObject("LevelManager").AddComponent<EX_LevelManager>();
-  // The bullet template joins the game manager, and a row of the object pool.
-  FeedbackScene::Build(scene, CombatScene::Build(scene));
-  EconomyScene::Build(scene);
+  // Every manager first, so nothing built below can find one missing and make its own.
+  const GameManagers managers = GameManagers::Create(scene);
+  SetUpManagers(managers);
   SceneLook::Build(scene);
-  PlayerController& player = PlayerScene::Build(scene);
-  CameraRig::Build(scene, player.transform());
+  PlayerController& player = BuildPlayer(scene, managers.Get<EX_GameManager>());
+  CameraRig::Build(scene, managers.Get<EX_CameraManager>(), player.transform());
   StartScreen::Build(scene);
   // Wakes after the level manager, so it finds the level's track.
   scene.CreateGameObject("RoadEnd").AddComponent<RoadEnd>();

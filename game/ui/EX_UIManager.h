@@ -7,6 +7,10 @@ namespace game {
 // The screen manager: level labels, the level-complete and game-over panels, confetti.
 class EX_UIManager : public Singleton<EX_UIManager> {
  public:
+  // Subscribes to the level's start and end.
+  void OnEnable() override;
+  void OnDisable() override;
+
   // Writes "LEVEL " and the 1-based level number into the level labels; before the first frame.
   void SetLevelNumber();
   // Shows the confetti of a won level.
@@ -15,6 +19,10 @@ class EX_UIManager : public Singleton<EX_UIManager> {
   void ShowLevelCompletePanel(int stars);
   // Hides the in-play screen and shows the game-over panel.
   void ShowGameOverPanel();
+
+ private:
+  // The level is won: confetti, then the level-complete panel with 3 stars.
+  void ShowLevelWon();
 };
 
 }  // namespace game

@@ -7,6 +7,10 @@ namespace game {
 // The stage indicator: a row of numbered markers that follows the level's stages.
 class StageUIManager : public Singleton<StageUIManager> {
  public:
+  // Subscribes to the stages' progress.
+  void OnEnable() override;
+  void OnDisable() override;
+
   // Marks the current stage done and highlights the next one.
   void NextStage();
   // Marks the last stage done.

@@ -5,16 +5,19 @@
 #include "engine/core/Scene.h"
 #include "engine/core/ScriptedInput.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/analytics/RunTally.h"
+#include "game/core/RunTally.h"
 #include "game/character/HairBehaviour.h"
 #include "game/character/MedusaController.h"
-#include "game/combat/CombatScene.h"
 #include "game/core/EX_GameManager.h"
 #include "game/core/EX_TimeManager.h"
-#include "game/feedback/FeedbackScene.h"
 #include "game/runner/PlayerController.h"
-#include "game/scene/CameraRig.h"
-#include "game/scene/PlayerScene.h"
+#include "game/runner/CameraRig.h"
+#include "game/character/model/MedusaMaterials.h"
+#include "game/character/model/MedusaModel.h"
+#include "game/runner/EX_CameraManager.h"
+#include "game/ui/RisingText.h"
+#include "game/runner/PlayerScene.h"
+#include "tests/support/GameParts.h"
 #include "tests/support/GameTest.h"
 
 namespace game::testing {
@@ -26,13 +29,17 @@ class GorgonTest : public GameTest {
  protected:
   GorgonTest() {
     app->LoadScene([](engine::Scene& s) {
-      // Its level start-up is not under test.
-      s.CreateGameObject("GameManager").AddComponent<EX_GameManager>().SetEnabled(false);
+      EX_GameManager& game = BuildShootingParts(s);
       s.CreateGameObject("TimeManager").AddComponent<EX_TimeManager>();
-      FeedbackScene::Build(s, CombatScene::Build(s));
       PlayerController& runner = PlayerScene::Build(s);
       runner.gameObject().GetComponent<engine::Rigidbody>()->SetUseGravity(false);
-      CameraRig::Build(s, runner.transform());
+      const MedusaMaterials look = MedusaMaterials::Make();
+      MedusaModel::Build(s, runner.transform(), look);
+      game.player = runner;
+      game.hairMaterials = look.hair;
+      game.evolveText = RisingText::MakeTemplate();
+      auto& camera = s.CreateGameObject("CameraManager").AddComponent<EX_CameraManager>();
+      CameraRig::Build(s, camera, runner.transform());
     });
     manager = EX_GameManager::Instance();
     player = manager->player.Get();

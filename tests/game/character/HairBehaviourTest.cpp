@@ -10,8 +10,9 @@
 #include "engine/tween/Tweens.h"
 #include "game/combat/BulletBehaviour.h"
 #include "game/core/EventManager.h"
-#include "game/scene/RisingText.h"
+#include "game/ui/RisingText.h"
 #include "tests/game/character/GorgonTest.h"
+#include "game/core/SceneContract.h"
 
 namespace game {
 namespace {
@@ -68,7 +69,7 @@ TEST_F(HairTest, VolleyWithoutStrandsReArmsOnceAFrame) {
   medusa->Shoot();
   for (int frame = 0; frame < 5; ++frame) {
     RunFrames(1);
-    EXPECT_EQ(engine::Tweens::Count(HairBehaviour::kShotTimerId), 1);
+    EXPECT_EQ(engine::Tweens::Count(TweenIds::kShotTimer), 1);
   }
   EXPECT_EQ(ShotsFired(), 0);
 }

@@ -5,9 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/MeshRenderer.h"
-#include "game/character/MedusaAnimations.h"
+#include "game/character/model/MedusaAnimations.h"
 #include "game/core/EventManager.h"
 #include "tests/game/character/GorgonTest.h"
+#include "game/core/SceneContract.h"
 
 namespace game {
 namespace {
@@ -94,7 +95,7 @@ TEST_F(MedusaTest, EvolveAnimationChangesTheDressMidwayAndEndsTheEvolve) {
             1e-4f);
 
   RunFrames(10);
-  EXPECT_TRUE(medusa->_animator->IsInState(MedusaAnimations::kEvolve));
+  EXPECT_TRUE(medusa->_animator->IsInState(AnimatorParameters::kEvolve));
   RunFrames(30);  // past the dress change
   EXPECT_EQ(ActiveDress(), 1);
   EXPECT_TRUE(medusa->_evolving);
@@ -108,11 +109,11 @@ TEST_F(MedusaTest, GameStartRunsAndEndsTriggerTheirPoses) {
   EventManager::OnGameStart.Invoke();
   EXPECT_TRUE(medusa->_animator->GetBool(MedusaController::RUNNING));
   RunFrames(40);
-  EXPECT_TRUE(medusa->_animator->IsInState(MedusaAnimations::kRunning));
+  EXPECT_TRUE(medusa->_animator->IsInState(AnimatorParameters::kRunning));
   EXPECT_EQ(medusa->transform().localRotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   EventManager::OnPlayerHitFinWall.Invoke();
   RunFrames(20);
-  EXPECT_TRUE(medusa->_animator->IsInState(MedusaAnimations::kLose));
+  EXPECT_TRUE(medusa->_animator->IsInState(AnimatorParameters::kLose));
 }
 
 TEST_F(MedusaTest, LeanFollowsTheSteeringDecaysWithoutItAndWaitsOutAnEvolve) {

@@ -6,11 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
-#include "game/combat/CombatScene.h"
 #include "game/combat/IDamageable.h"
 #include "game/core/EX_GameManager.h"
-#include "game/feedback/FeedbackScene.h"
 #include "game/feedback/ObjectPool.h"
+#include "tests/support/GameParts.h"
 #include "tests/support/GameTest.h"
 
 namespace game {
@@ -28,9 +27,7 @@ class BulletTest : public testing::GameTest {
  protected:
   BulletTest() {
     app->LoadScene([](engine::Scene& s) {
-      // Its level start-up is not under test.
-      s.CreateGameObject("GameManager").AddComponent<EX_GameManager>().SetEnabled(false);
-      FeedbackScene::Build(s, CombatScene::Build(s));
+      testing::BuildShootingParts(s);
       s.FindObjectOfType<ObjectPool>()->objectsToPool.front().poolSize = 1;
     });
     manager = EX_GameManager::Instance();

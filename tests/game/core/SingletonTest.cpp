@@ -25,7 +25,8 @@ int HoldersNamed(const engine::Scene& scene, std::string_view name) {
 class SingletonAccess : public testing::GameSceneTest {};
 
 TEST_F(SingletonAccess, MissingManagerGetsOneHolderThatSurvivesReloads) {
-  LoadGame();
+  // The game scene places every manager; a scene without one shows the holder.
+  app->LoadScene([](engine::Scene&) {});
   DPManager* first = DPManager::Instance();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->gameObject().name(), "DPManager (Singleton)");

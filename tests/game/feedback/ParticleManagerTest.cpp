@@ -5,7 +5,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/feedback/AudioManager.h"
 #include "game/feedback/FeedbackScene.h"
+#include "game/feedback/ObjectPool.h"
 #include "tests/support/GameTest.h"
 
 namespace game {
@@ -15,7 +17,11 @@ namespace {
 class ParticleManagerTest : public testing::GameTest {
  protected:
   ParticleManagerTest() {
-    app->LoadScene([](engine::Scene& s) { FeedbackScene::Build(s, nullptr); });
+    app->LoadScene([](engine::Scene& s) {
+      FeedbackScene::Build(s.CreateGameObject("AudioManager").AddComponent<AudioManager>(),
+                           s.CreateGameObject("ParticleManager").AddComponent<ParticleManager>(),
+                           s.CreateGameObject("ObjectPool").AddComponent<ObjectPool>(), nullptr);
+    });
     particles = ParticleManager::Instance();
   }
 

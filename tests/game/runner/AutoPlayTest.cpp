@@ -10,7 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/ScriptedInput.h"
 #include "game/analytics/RunReport.h"
-#include "game/analytics/RunTally.h"
+#include "game/core/RunTally.h"
 #include "game/core/EX_GameManager.h"
 #include "game/runner/PlayerController.h"
 #include "game/scene/GameScene.h"

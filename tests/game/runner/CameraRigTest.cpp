@@ -6,7 +6,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/tween/Tweens.h"
-#include "game/scene/CameraRig.h"
+#include "game/runner/CameraRig.h"
 #include "tests/support/GameTest.h"
 
 namespace game {
@@ -19,7 +19,8 @@ class CameraRigTest : public testing::GameTest {
  protected:
   CameraRigTest() {
     target = &scene().CreateGameObject("Runner").transform();
-    rig = &CameraRig::Build(scene(), *target);
+    rig = &scene().CreateGameObject("CameraManager").AddComponent<EX_CameraManager>();
+    CameraRig::Build(scene(), *rig, *target);
   }
   void Steps(int count) {
     for (int i = 0; i < count; ++i) rig->FixedUpdate();

@@ -17,6 +17,7 @@
 #include "game/runner/EX_CameraManager.h"
 #include "tests/game/character/GorgonTest.h"
 #include "tests/support/AllocationCounter.h"
+#include "game/core/SceneContract.h"
 
 namespace game {
 namespace {
@@ -176,8 +177,8 @@ TEST_F(RunnerTest, RoadEndEndsTheRunOnceAndWinsASecondLater) {
   };
   for (const Case c : {Case{1.0f, true}, Case{500.0f, false}}) {
     SCOPED_TRACE(c.savedHighScore);
-    PlayerPrefs::SetFloat(PlayerController::kHighScoreZKey, c.savedHighScore);
-    PlayerPrefs::DeleteKey(PlayerController::kEndCounterKey);
+    PlayerPrefs::SetFloat(PrefKeys::kHighScoreZ, c.savedHighScore);
+    PlayerPrefs::DeleteKey(PrefKeys::kEndCounter);
     SetState(STATE::Play);
     body->SetIsKinematic(false);
     player->transform().SetPosition({0.0f, 0.0f, 2.0f});
@@ -188,11 +189,11 @@ TEST_F(RunnerTest, RoadEndEndsTheRunOnceAndWinsASecondLater) {
 
     ASSERT_TRUE(RunUntil([&] { return ended.count > 0; }));
     const float stoppedZ = player->transform().position().z;
-    EXPECT_EQ(PlayerPrefs::GetFloat(PlayerController::kHighScoreZKey),
+    EXPECT_EQ(PlayerPrefs::GetFloat(PrefKeys::kHighScoreZ),
               c.replaced ? stoppedZ : c.savedHighScore);
     EXPECT_FALSE(end.enabled());
     EXPECT_TRUE(body->isKinematic());
-    EXPECT_EQ(PlayerPrefs::GetInt(PlayerController::kEndCounterKey), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::kEndCounter), 2);
     for (const HairBehaviour* strand : Strands()) EXPECT_FALSE(strand->_canShoot);
 
     RunFrames(55);
@@ -248,7 +249,7 @@ TEST_F(RunnerTest, PhaseKillsPendingShotsAndItsEndRestartsTheVolley) {
   ASSERT_EQ(ShotsFired(), 1);
 
   player->EnterPhase();
-  EXPECT_EQ(engine::Tweens::Count(HairBehaviour::kShotTimerId), 0);
+  EXPECT_EQ(engine::Tweens::Count(TweenIds::kShotTimer), 0);
   EXPECT_EQ(player->currentSpeed, 1.0f);
   EXPECT_EQ(EX_CameraManager::Instance()->currentCameraState, EX_CameraManager::CameraState::Phase);
   for (const HairBehaviour* strand : Strands()) EXPECT_FALSE(strand->_canShoot);

@@ -1,0 +1,41 @@
+#include "game/character/model/BoneMeshBuilder.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "game/character/RigidSkinRenderer.h"
+
+namespace game {
+
+BoneMeshBuilder::BoneMeshBuilder(const MedusaSkeleton& skeleton, int slotCount)
+    : m_skeleton(skeleton), m_assembler(slotCount) {
+}
+
+void BoneMeshBuilder::Add(const engine::Mesh& primitive, engine::HumanBodyBones bone,
+                          const glm::mat4& fromBone, int slot) {
+  const glm::mat4 placement = glm::translate(glm::mat4(1.0f), m_skeleton.At(bone)) * fromBone;
+  m_assembler.Add(primitive, placement, slot, static_cast<std::uint8_t>(bone));
+}
+
+void BoneMeshBuilder::AddPair(const engine::Mesh& primitive, engine::HumanBodyBones left,
+                              engine::HumanBodyBones right, const glm::mat4& fromBone, int slot) {
+  Add(primitive, right, fromBone, slot);
+  const glm::mat4 mirror = glm::scale(glm::mat4(1.0f), {-1.0f, 1.0f, 1.0f});
+  Add(primitive, left, mirror * fromBone, slot);
+}
+
+RigidSkinRenderer& BoneMeshBuilder::Finish(
+    engine::GameObject& object, std::string meshName,
+    std::vector<std::shared_ptr<engine::Material>> materials) const {
+  std::vector<engine::Ref<engine::Transform>> bones(engine::kHumanBoneCount);
+  for (std::size_t b = 0; b < engine::kHumanBoneCount; ++b) {
+    bones[b] = m_skeleton.Find(static_cast<engine::HumanBodyBones>(b));
+  }
+  auto& renderer = object.AddComponent<RigidSkinRenderer>();
+  renderer.SetSharedMaterials(std::move(materials));
+  renderer.Bind(m_assembler.Build(std::move(meshName)), std::move(bones),
+                m_assembler.vertexBones());
+  return renderer;
+}
+
+}  // namespace game

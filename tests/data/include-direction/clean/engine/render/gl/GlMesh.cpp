@@ -1,0 +1,3 @@
+#include "engine/render/gl/GlMesh.h"
+
+#include <epoxy/gl.h>

@@ -1,0 +1,3 @@
+#include "game/runner/Track.h"
+#include "game/core/Score.h"
+#include <glm/vec3.hpp>

@@ -1,0 +1,3 @@
+#pragma once
+#include "engine/render/gl/GlMesh.h"
+#include <SDL.h>

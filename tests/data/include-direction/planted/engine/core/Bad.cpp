@@ -1,0 +1,2 @@
+#include "engine/core/Base.h"
+#include "engine/app/Top.h"

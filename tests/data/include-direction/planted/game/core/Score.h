@@ -1,0 +1,3 @@
+#pragma once
+#include "engine/core/Base.h"
+#include "game/runner/Track.h"

@@ -1,0 +1,3 @@
+#include "game/runner/Track.h"
+#include "engine/render/gl/GlMesh.h"
+#include <SDL.h>
