@@ -100,8 +100,11 @@ int Animator::ParameterIndex(std::string_view name, AnimatorController::Paramete
       return index;
     }
   }
-  Log::Warning("Animator on '" + gameObject().name() + "': " + std::string(operation) + ": no " +
+  // Asked for every frame, perhaps: one line says the parameter is not wired.
+  if (m_reportedParameters.FirstReport(name)) {
+    Log::Error("Animator on '" + gameObject().name() + "': " + std::string(operation) + ": no " +
                KindName(type) + " parameter '" + std::string(name) + "'");
+  }
   return -1;
 }
 

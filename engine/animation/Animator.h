@@ -15,6 +15,7 @@
 #include "engine/animation/HumanBodyBones.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ReportedNames.h"
 
 namespace engine {
 
@@ -132,7 +133,8 @@ class Animator final : public Behaviour {
   const AnimationClip* ClipOf(const Playback& playback) const;
   float NormalizedTime(const Playback& playback) const;
   AnimationBindings::Sample SampleOf(const Playback& playback) const;
-  // Index of the parameter of that kind, or -1 after a warning naming the operation.
+  // Index of the parameter of that kind, or -1 after an error naming the operation (once per
+  // name).
   int ParameterIndex(std::string_view name, AnimatorController::ParameterType type,
                      std::string_view operation) const;
 
@@ -140,6 +142,8 @@ class Animator final : public Behaviour {
   Avatar m_avatar;
   AnimationBindings m_bindings;
   std::vector<float> m_values;  // per parameter of the controller; bools and triggers 0 or 1
+  // Parameters asked for that the controller lacks; mutable because reading a value reports.
+  mutable ReportedNames m_reportedParameters;
   // Stable addresses: a handler may add handlers while it runs.
   std::deque<EventHandler> m_handlers;
   Playback m_current;

@@ -1,6 +1,7 @@
 #include "game/feedback/AudioManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 namespace game {
@@ -31,6 +32,9 @@ void AudioManager::Play(std::string_view name) {
     if (sound.name != name) continue;
     if (engine::AudioSource* source = sound.source.Get()) source->Play();
     return;
+  }
+  if (m_reportedSounds.FirstReport(name)) {
+    engine::Log::Error("AudioManager: no sound \"" + std::string(name) + "\"");
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ReportedNames.h"
 #include "game/feedback/Sound.h"
 
 namespace game {
@@ -25,12 +26,13 @@ class AudioManager : public engine::Behaviour {
   // sound, in array order, with the sound's clip, volume, pitch and loop. Sounds added later
   // get no channel.
   void Awake() override;
-  // Starts the first sound of that name from its beginning; an unknown name plays nothing.
-  // Allocates nothing.
+  // Starts the first sound of that name from its beginning. An unknown name plays nothing and
+  // is logged as an error, once. Allocates nothing once a name has been reported.
   void Play(std::string_view name);
 
  private:
   static inline engine::Ref<AudioManager> s_instance;
+  engine::ReportedNames m_reportedSounds;
 };
 
 }  // namespace game

@@ -51,7 +51,10 @@ engine::GameObject* ObjectPool::GetObject(const engine::Prefab* prefab) {
     if (engine::GameObject* instance = TakeIdle(*idle)) return instance;
   }
   const PooledObject* row = FindRow(prefab);
-  if (row == nullptr) return nullptr;
+  if (row == nullptr) {
+    ReportNotARow(prefab);
+    return nullptr;
+  }
   engine::GameObject& instance = MakeInstance(*row->prefab);
   pooledObjects.try_emplace(prefab);
   MarkOf(instance).MarkHandedOut();
@@ -147,6 +150,13 @@ void ObjectPool::ResetTransform(engine::GameObject& instance) {
 ObjectPool::IdleList* ObjectPool::GetObjectPool(const engine::Prefab* prefab) {
   const auto found = pooledObjects.find(prefab);
   return found != pooledObjects.end() ? &found->second : nullptr;
+}
+
+void ObjectPool::ReportNotARow(const engine::Prefab* prefab) {
+  const std::string_view name = prefab != nullptr ? std::string_view(prefab->name()) : "(none)";
+  if (m_reportedTemplates.FirstReport(name)) {
+    engine::Log::Error("ObjectPool: '" + std::string(name) + "' is not a row of the pool");
+  }
 }
 
 const PooledObject* ObjectPool::FindRow(const engine::Prefab* prefab) const {

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ReportedNames.h"
 #include "engine/core/Transform.h"
 #include "game/core/Singleton.h"
 #include "game/feedback/PooledInstance.h"
@@ -38,7 +39,8 @@ class ObjectPool : public Singleton<ObjectPool> {
   void Awake() override;
 
   // The instance idle longest, activated; when the list is empty, one new instance (the only
-  // way the pool grows). nullptr for a template no row names, or null.
+  // way the pool grows). nullptr for a template no row names, or null, which is logged as an
+  // error once per template name.
   engine::GameObject* GetObject(const engine::Prefab* prefab);
   // GetObject, then under parent at local position zero; the rotation is left as it was.
   engine::GameObject* GetPooledObject(const engine::Prefab* prefab, engine::Transform& parent);
@@ -67,11 +69,14 @@ class ObjectPool : public Singleton<ObjectPool> {
 
  private:
   const PooledObject* FindRow(const engine::Prefab* prefab) const;
+  void ReportNotARow(const engine::Prefab* prefab);
   // A new instance of the row's template: named after it, marked, inactive, under the holder.
   engine::GameObject& MakeInstance(const engine::Prefab& prefab);
   engine::GameObject* TakeIdle(IdleList& idle);
   // The instance's mark; one is added to a scene object the pool did not make.
   PooledInstance& MarkOf(engine::GameObject& instance);
+
+  engine::ReportedNames m_reportedTemplates;
 };
 
 }  // namespace game

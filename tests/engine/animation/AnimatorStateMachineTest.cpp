@@ -74,14 +74,18 @@ TEST_F(AnimatorStateMachine, SpeedScalesThePaceAndZeroHolds) {
   EXPECT_FLOAT_EQ(animator.normalizedTime(), 0.2f);
 }
 
-TEST_F(AnimatorStateMachine, UnknownNamesWarnAndChangeNothing) {
+TEST_F(AnimatorStateMachine, UnknownNamesAreReportedOnceAndChangeNothing) {
   LogCapture log;
-  animator.SetBool("Win", true);  // a trigger, not a bool
-  animator.SetTrigger("Jump");
+  for (int frame = 0; frame < 3; ++frame) {
+    animator.SetBool("Win", true);  // a trigger, not a bool
+    animator.SetTrigger("Jump");
+    Advance(0.1f);
+  }
   animator.Play("Fly");
-  Advance(0.1f);
-  EXPECT_EQ(log.Count(LogLevel::Warning), 3);
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "no bool parameter 'Win'"));
+  EXPECT_EQ(log.Count(LogLevel::Error), 2);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "no bool parameter 'Win'"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "SetTrigger: no trigger parameter 'Jump'"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Play: no state 'Fly'"));
   EXPECT_TRUE(animator.IsInState("Idle"));
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "tests/support/GameTest.h"
 
@@ -44,12 +45,18 @@ TEST_F(AudioManagerTest, PlaysTheFirstSoundOfTheNameOnItsOwnChannel) {
       MakePlayer({MakeSound("BulletHit", first), MakeSound("BulletHit", Clip("second")),
                   MakeSound("Gate", Clip("gate"))});
   audio->Clear();
+  engine::LogCapture log;
   player.Play("BulletHit");
   player.Play("BulletHit");
   player.Play("bullethit");
   player.Play("Nothing");
+  player.Play("Nothing");
   const std::vector<AudioCall> plays = audio->CallsOf(AudioCall::Kind::Play);
   ASSERT_EQ(plays.size(), 2u);
+  // A misspelt name is an unwired sound: said once, by name.
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "AudioManager: no sound \"bullethit\""));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "AudioManager: no sound \"Nothing\""));
   for (const AudioCall& play : plays) {
     EXPECT_EQ(play.clip, first);
     EXPECT_EQ(play.channel, player.sounds[0].source->channel());

@@ -56,7 +56,7 @@ TEST_F(ObjectPoolTest, HandsOutOldestIdleFirstAndGrowsByOneWhenEmpty) {
   EXPECT_EQ(pool.GetObject(spark.get()), made[1]);
 }
 
-TEST_F(ObjectPoolTest, EmptyRowGrowsAndUnknownTemplateGivesNothing) {
+TEST_F(ObjectPoolTest, EmptyRowGrowsAndUnknownTemplateGivesNothingWithOneError) {
   ObjectPool& pool = MakePool(0);
   EXPECT_TRUE(Idle(pool).empty());
   EXPECT_NE(pool.GetObject(spark.get()), nullptr);
@@ -64,9 +64,13 @@ TEST_F(ObjectPoolTest, EmptyRowGrowsAndUnknownTemplateGivesNothing) {
   const engine::Prefab stranger(
       "Stranger", [](engine::Scene& s) -> GameObject& { return s.CreateGameObject("built"); });
   const std::size_t objects = scene().objectCount();
+  engine::LogCapture log;
   EXPECT_EQ(pool.GetObject(&stranger), nullptr);
   EXPECT_EQ(pool.GetPooledObject(&stranger, glm::vec3(1.0f), glm::quat(), nullptr), nullptr);
   EXPECT_EQ(scene().objectCount(), objects);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Error, "ObjectPool: 'Stranger' is not a row of the pool"));
 }
 
 TEST_F(ObjectPoolTest, HandsOutAtThePoseAndParksAtTheOriginUnderTheHolder) {

@@ -69,6 +69,8 @@ TEST_F(AutoPlayTest, ReportIsWrittenAtQuitWithEveryField) {
   EXPECT_EQ(report["state"], "Play");
   EXPECT_EQ(report["frames"], 120);
   EXPECT_GT(report["playerZ"].get<float>(), 2.0f);
+  // Every name the scene uses is wired: nothing was reported along the way.
+  EXPECT_EQ(report["errors"], 0);
 }
 
 }  // namespace
