@@ -10,15 +10,6 @@
 namespace engine::testing {
 namespace {
 
-void ExpectCorners(const RectTransform& rect, glm::vec2 min, glm::vec2 max, const char* what) {
-  const auto corners = rect.GetWorldCorners();
-  constexpr float kTolerance = 1e-2f;
-  EXPECT_NEAR(corners[0].x, min.x, kTolerance) << what;
-  EXPECT_NEAR(corners[0].y, min.y, kTolerance) << what;
-  EXPECT_NEAR(corners[2].x, max.x, kTolerance) << what;
-  EXPECT_NEAR(corners[2].y, max.y, kTolerance) << what;
-}
-
 TEST(CanvasScale, BlendsTheWidthAndHeightRatiosGeometrically) {
   const glm::vec2 reference(1080, 1920);
   struct Case {

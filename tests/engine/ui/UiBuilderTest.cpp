@@ -10,15 +10,6 @@
 namespace engine::testing {
 namespace {
 
-void ExpectCorners(const RectTransform& rect, glm::vec2 min, glm::vec2 max, const char* what) {
-  const auto corners = rect.GetWorldCorners();
-  constexpr float kTolerance = 1e-2f;
-  EXPECT_NEAR(corners[0].x, min.x, kTolerance) << what;
-  EXPECT_NEAR(corners[0].y, min.y, kTolerance) << what;
-  EXPECT_NEAR(corners[2].x, max.x, kTolerance) << what;
-  EXPECT_NEAR(corners[2].y, max.y, kTolerance) << what;
-}
-
 // The fixture's own canvas stays empty: everything here sits on a canvas the builder made.
 class UiBuilding : public UiTest {
  protected:

@@ -26,6 +26,17 @@ struct Placement {
   glm::vec2 sizeDelta{100.0f};
 };
 
+// Expects the element's world rectangle from min to max (bottom-left, top-right corners).
+inline void ExpectCorners(const RectTransform& rect, glm::vec2 min, glm::vec2 max,
+                          const char* what) {
+  const auto corners = rect.GetWorldCorners();
+  constexpr float kTolerance = 1e-2f;
+  EXPECT_NEAR(corners[0].x, min.x, kTolerance) << what;
+  EXPECT_NEAR(corners[0].y, min.y, kTolerance) << what;
+  EXPECT_NEAR(corners[2].x, max.x, kTolerance) << what;
+  EXPECT_NEAR(corners[2].y, max.y, kTolerance) << what;
+}
+
 // A scene with a UI system and a canvas at the reference resolution (1080 x 1920), driven by
 // scripted input; Frame() runs what the application does each frame for the UI.
 class UiTest : public ::testing::Test {
