@@ -46,7 +46,7 @@ std::shared_ptr<const engine::Prefab> CombatScene::Build(EX_GameManager& manager
     world->IgnoreLayerCollision(BulletTemplate::kBulletLayer, BulletTemplate::kBulletLayer);
   }
   // A broken data file has been reported by its loader; the stats then stay at their bases.
-  if (const auto tuning = PlayerStatTuning::LoadFromGameData()) stats.ApplyTuning(*tuning);
+  if (const auto tuning = GameData::Load<PlayerStatTuning>()) stats.ApplyTuning(*tuning);
   SetBulletTiers(manager);
   manager.bulletPrefab = BulletTemplate::Make(manager.bulletMaterials.front());
   return manager.bulletPrefab;

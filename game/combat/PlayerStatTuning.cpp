@@ -4,34 +4,28 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/JsonFile.h"
-#include "game/core/DataFileReader.h"
-
 namespace game {
 
 namespace {
 
 using json = nlohmann::json;
 
-constexpr std::string_view kSection = "playerStats";
+constexpr std::string_view kSectionName = PlayerStatTuning::kSection.name;
 
 engine::AnimationCurve ReadCurve(DataFileReader& reader, const json& section,
                                  std::string_view field) {
   engine::AnimationCurve curve;
-  const std::string place = DataFileReader::Member(kSection, field);
-  const json* keys = reader.Array(section, kSection, field);
+  const std::string place = DataFileReader::Member(kSectionName, field);
+  const json* keys = reader.Array(section, kSectionName, field);
   if (keys == nullptr) return curve;
   for (std::size_t i = 0; i < keys->size(); ++i) {
-    const json& entry = (*keys)[i];
     const std::string keyPlace = DataFileReader::Element(place, i);
-    if (!entry.is_object()) {
-      reader.Report(keyPlace, "expected a key with a time and a value");
-      continue;
-    }
-    const std::optional<float> time = reader.Number(entry, keyPlace, "time");
-    const std::optional<float> value = reader.Number(entry, keyPlace, "value");
-    const std::optional<float> in = reader.Number(entry, keyPlace, "inTangent", 0.0f);
-    const std::optional<float> out = reader.Number(entry, keyPlace, "outTangent", 0.0f);
+    const json* key = reader.ObjectValue((*keys)[i], keyPlace, "a key with a time and a value");
+    if (key == nullptr) continue;
+    const std::optional<float> time = reader.Number(*key, keyPlace, "time");
+    const std::optional<float> value = reader.Number(*key, keyPlace, "value");
+    const std::optional<float> in = reader.Number(*key, keyPlace, "inTangent", 0.0f);
+    const std::optional<float> out = reader.Number(*key, keyPlace, "outTangent", 0.0f);
     if (time && value && in && out) curve.AddKey({*time, *value, *in, *out});
   }
   return curve;
@@ -40,8 +34,8 @@ engine::AnimationCurve ReadCurve(DataFileReader& reader, const json& section,
 std::vector<float> ReadWeaponList(DataFileReader& reader, const json& section,
                                   std::string_view field) {
   std::vector<float> bonuses;
-  const std::string place = DataFileReader::Member(kSection, field);
-  const json* list = reader.Array(section, kSection, field);
+  const std::string place = DataFileReader::Member(kSectionName, field);
+  const json* list = reader.Array(section, kSectionName, field);
   if (list == nullptr) return bonuses;
   if (list->empty()) reader.Report(place, "needs the bonus of weapon level 0 at least");
   for (std::size_t i = 0; i < list->size(); ++i) {
@@ -54,33 +48,15 @@ std::vector<float> ReadWeaponList(DataFileReader& reader, const json& section,
 
 }  // namespace
 
-void PlayerStatTuning::EnsureRegistered() {
-  static const bool registered = [] {
-    engine::Resources::RegisterLoader<PlayerStatTuning>("json", Load);
-    return true;
-  }();
-  (void)registered;
-}
-
-std::shared_ptr<const PlayerStatTuning> PlayerStatTuning::LoadFromGameData() {
-  EnsureRegistered();
-  return engine::Resources::Load<PlayerStatTuning>(kAssetName);
-}
-
-std::shared_ptr<PlayerStatTuning> PlayerStatTuning::Load(const engine::AssetSource& source) {
-  const std::optional<json> document = engine::JsonFile::Read(source.path);
-  if (!document) return nullptr;
-  DataFileReader reader(source);
-  const json* section = reader.Object(*document, "", kSection);
-  if (section == nullptr) return nullptr;
-  auto tuning = std::make_shared<PlayerStatTuning>();
-  tuning->DamageCurve = ReadCurve(reader, *section, "DamageCurve");
-  tuning->FireRateCurve = ReadCurve(reader, *section, "FireRateCurve");
-  tuning->BulletRangeCurve = ReadCurve(reader, *section, "BulletRangeCurve");
-  tuning->Weapon_DamageStats = ReadWeaponList(reader, *section, "Weapon_DamageStats");
-  tuning->Weapon_FireRateStats = ReadWeaponList(reader, *section, "Weapon_FireRateStats");
-  tuning->Weapon_RangeStats = ReadWeaponList(reader, *section, "Weapon_RangeStats");
-  return reader.failed() ? nullptr : tuning;
+PlayerStatTuning PlayerStatTuning::FromData(DataFileReader& reader, const json& section) {
+  PlayerStatTuning tuning;
+  tuning.DamageCurve = ReadCurve(reader, section, "DamageCurve");
+  tuning.FireRateCurve = ReadCurve(reader, section, "FireRateCurve");
+  tuning.BulletRangeCurve = ReadCurve(reader, section, "BulletRangeCurve");
+  tuning.Weapon_DamageStats = ReadWeaponList(reader, section, "Weapon_DamageStats");
+  tuning.Weapon_FireRateStats = ReadWeaponList(reader, section, "Weapon_FireRateStats");
+  tuning.Weapon_RangeStats = ReadWeaponList(reader, section, "Weapon_RangeStats");
+  return tuning;
 }
 
 }  // namespace game

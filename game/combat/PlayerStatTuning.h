@@ -1,10 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/AnimationCurve.h"
-#include "engine/core/Resources.h"
+#include "game/core/DataFileReader.h"
+#include "game/core/GameData.h"
 
 namespace game {
 
@@ -16,10 +18,10 @@ namespace game {
 //     (tangents may be left out: 0, flat);
 //   "Weapon_DamageStats", "Weapon_FireRateStats", "Weapon_RangeStats": lists of numbers with at
 //     least one entry, the bonus of weapon level 0, 1, ...
-// Any fault loads nothing.
+// Loaded with GameData::Load<PlayerStatTuning>().
 class PlayerStatTuning {
  public:
-  static constexpr const char* kAssetName = "game";
+  static constexpr GameData::Section kSection = GameData::ObjectSection("playerStats");
 
   engine::AnimationCurve DamageCurve;
   engine::AnimationCurve FireRateCurve;
@@ -28,12 +30,7 @@ class PlayerStatTuning {
   std::vector<float> Weapon_RangeStats;
   std::vector<float> Weapon_DamageStats;
 
-  // Makes the tuning loadable through Resources; only the first call registers.
-  static void EnsureRegistered();
-  // The tuning of the game data file, or null after the fault was logged.
-  static std::shared_ptr<const PlayerStatTuning> LoadFromGameData();
-  // The tuning in the source's file, or null after logging every fault found.
-  static std::shared_ptr<PlayerStatTuning> Load(const engine::AssetSource& source);
+  static PlayerStatTuning FromData(DataFileReader& reader, const nlohmann::json& section);
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/core/DataFileReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -20,6 +21,16 @@ bool IsInt(const nlohmann::json& value) {
          value.get<long long>() <= kMax;
 }
 
+// "one of \"Left\", \"Right\"".
+std::string OneOf(std::span<const std::string_view> names) {
+  std::string text = "one of ";
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += ", ";
+    text += "\"" + std::string(names[i]) + "\"";
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string DataFileReader::Member(std::string_view place, std::string_view field) {
@@ -33,74 +44,141 @@ std::string DataFileReader::Element(std::string_view place, std::size_t index) {
 
 void DataFileReader::Report(std::string_view place, std::string_view problem) {
   m_failed = true;
-  m_source.ReportError(std::string(place) + ": " + std::string(problem));
+  m_source.ReportError(place.empty() ? std::string(problem)
+                                     : std::string(place) + ": " + std::string(problem));
 }
 
-const DataFileReader::json* DataFileReader::Field(const json& object, std::string_view place,
-                                                  std::string_view field, bool optional) {
-  if (object.is_object()) {
-    if (const auto found = object.find(field); found != object.end()) return &*found;
-  }
-  if (!optional) Report(Member(place, field), "missing");
-  return nullptr;
-}
-
-template <class T>
-std::optional<T> DataFileReader::Value(const json& object, std::string_view place,
-                                       std::string_view field, std::optional<T> fallback,
-                                       bool (*accepts)(const json&), std::string_view expected) {
-  const json* value = Field(object, place, field, fallback.has_value());
-  if (value == nullptr) return fallback;
-  return Checked<T>(*value, Member(place, field), accepts, expected);
+const DataFileReader::json* DataFileReader::Find(const json& object, std::string_view field) {
+  if (!object.is_object()) return nullptr;
+  const auto found = object.find(field);
+  return found != object.end() ? &*found : nullptr;
 }
 
 template <class T>
-std::optional<T> DataFileReader::Checked(const json& value, std::string_view place,
-                                         bool (*accepts)(const json&), std::string_view expected) {
-  if (!accepts(value)) {
-    Report(place, std::string("expected ") + std::string(expected));
-    return std::nullopt;
-  }
-  return value.get<T>();
+std::optional<T> DataFileReader::Accepted(bool accepted, const json& value, std::string_view place,
+                                          std::string_view expected) {
+  if (accepted) return value.get<T>();
+  Report(place, "expected " + std::string(expected));
+  return std::nullopt;
 }
 
-std::optional<float> DataFileReader::NumberValue(const json& value, std::string_view place) {
-  return Checked<float>(value, place, IsFloat, "a number");
+template <class T>
+std::optional<T> DataFileReader::InRange(std::optional<T> value, std::string_view place,
+                                         ValueRange<T> range) {
+  if (!value || range.Contains(*value)) return value;
+  Report(place, "expected " + range.Expected());
+  return std::nullopt;
+}
+
+std::optional<float> DataFileReader::NumberValue(const json& value, std::string_view place,
+                                                 NumberRange range) {
+  return InRange(Accepted<float>(IsFloat(value), value, place, NumberRange::Any().Expected()),
+                 place, range);
+}
+
+std::optional<int> DataFileReader::IntegerValue(const json& value, std::string_view place,
+                                                IntRange range) {
+  return InRange(Accepted<int>(IsInt(value), value, place, IntRange::Any().Expected()), place,
+                 range);
+}
+
+std::optional<bool> DataFileReader::BooleanValue(const json& value, std::string_view place) {
+  return Accepted<bool>(value.is_boolean(), value, place, "true or false");
+}
+
+std::optional<std::string> DataFileReader::TextValue(const json& value, std::string_view place) {
+  return Accepted<std::string>(value.is_string(), value, place, "a text");
+}
+
+std::optional<std::size_t> DataFileReader::ChoiceValue(const json& value, std::string_view place,
+                                                       std::span<const std::string_view> names) {
+  if (value.is_string()) {
+    const auto found = std::find(names.begin(), names.end(), value.get_ref<const std::string&>());
+    if (found != names.end()) return static_cast<std::size_t>(found - names.begin());
+  }
+  Report(place, "expected " + OneOf(names));
+  return std::nullopt;
+}
+
+std::optional<glm::vec3> DataFileReader::VectorValue(const json& value, std::string_view place) {
+  if (value.is_array() && value.size() == 3 && std::all_of(value.begin(), value.end(), IsFloat)) {
+    return glm::vec3(value[0].get<float>(), value[1].get<float>(), value[2].get<float>());
+  }
+  Report(place, "expected an array of 3 numbers");
+  return std::nullopt;
 }
 
 std::optional<float> DataFileReader::Number(const json& object, std::string_view place,
-                                            std::string_view field, std::optional<float> fallback) {
-  return Value(object, place, field, fallback, IsFloat, "a number");
+                                            std::string_view field, NumberRange range) {
+  return Read(object, place, field, &DataFileReader::NumberValue, range);
 }
 
 std::optional<int> DataFileReader::Integer(const json& object, std::string_view place,
-                                           std::string_view field, std::optional<int> fallback) {
-  return Value(object, place, field, fallback, IsInt, "a whole number");
+                                           std::string_view field, IntRange range) {
+  return Read(object, place, field, &DataFileReader::IntegerValue, range);
 }
 
 std::optional<bool> DataFileReader::Boolean(const json& object, std::string_view place,
-                                            std::string_view field, std::optional<bool> fallback) {
-  return Value<bool>(
-      object, place, field, fallback, [](const json& value) { return value.is_boolean(); },
-      "true or false");
+                                            std::string_view field) {
+  return Read(object, place, field, &DataFileReader::BooleanValue);
 }
 
 std::optional<std::string> DataFileReader::Text(const json& object, std::string_view place,
                                                 std::string_view field) {
-  return Value<std::string>(
-      object, place, field, std::nullopt, [](const json& value) { return value.is_string(); },
-      "a text");
+  return Read(object, place, field, &DataFileReader::TextValue);
 }
 
-const DataFileReader::json* DataFileReader::Container(const json& object, std::string_view place,
-                                                      std::string_view field, bool wantArray) {
-  const json* value = Field(object, place, field, false);
-  if (value == nullptr) return nullptr;
-  if (wantArray ? !value->is_array() : !value->is_object()) {
-    Report(Member(place, field), wantArray ? "expected a list" : "expected an object");
-    return nullptr;
+std::optional<glm::vec3> DataFileReader::Vector(const json& object, std::string_view place,
+                                                std::string_view field) {
+  return Read(object, place, field, &DataFileReader::VectorValue);
+}
+
+const DataFileReader::json* DataFileReader::Part(const json* value, std::string_view place,
+                                                 bool isArray, std::string_view shape) {
+  if (value != nullptr && (isArray ? value->is_array() : value->is_object())) return value;
+  Report(place, "expected " + std::string(shape));
+  return nullptr;
+}
+
+const DataFileReader::json* DataFileReader::ObjectValue(const json& value, std::string_view place,
+                                                        std::string_view shape) {
+  return Part(&value, place, false, shape);
+}
+
+const DataFileReader::json* DataFileReader::Object(const json& object, std::string_view place,
+                                                   std::string_view field, std::string_view shape) {
+  return Part(Find(object, field), Member(place, field), false, shape);
+}
+
+const DataFileReader::json* DataFileReader::Array(const json& object, std::string_view place,
+                                                  std::string_view field) {
+  return Part(Find(object, field), Member(place, field), true, "an array");
+}
+
+const DataFileReader::json& DataFileReader::PartOrEmpty(const json& object, std::string_view place,
+                                                        std::string_view field, bool isArray) {
+  static const json kEmptyObject = json::object();
+  static const json kEmptyArray = json::array();
+  const json* value = Find(object, field);
+  const json* part = value != nullptr ? Part(value, Member(place, field), isArray,
+                                             isArray ? "an array" : "an object")
+                                      : nullptr;
+  if (part != nullptr) return *part;
+  return isArray ? kEmptyArray : kEmptyObject;
+}
+
+bool DataFileReader::Version(const json& document, int version) {
+  const json* value = Find(document, "version");
+  if (value == nullptr || !IsInt(*value)) {
+    Report("version", "expected an integer");
+    return false;
   }
-  return value;
+  if (value->get<int>() != version) {
+    Report("version", std::to_string(value->get<int>()) + " is not a version this game reads (" +
+                          std::to_string(version) + ")");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace game

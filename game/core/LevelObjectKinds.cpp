@@ -9,15 +9,9 @@
 namespace game {
 namespace {
 
-std::shared_ptr<const engine::Prefab> MakeMarker(const PlacedObject& placed) {
-  std::string name = "Marker";
-  if (const auto setting = placed.settings.find("name"); setting != placed.settings.end()) {
-    if (!setting->is_string()) {
-      placed.ReportError("settings.name", "expected a string");
-      return nullptr;
-    }
-    name = setting->get<std::string>();
-  }
+std::shared_ptr<const engine::Prefab> MakeMarker(PlacedObject& placed) {
+  std::string name = placed.Text("name", "Marker");
+  if (placed.failed()) return nullptr;
   // Instantiate names the instance after its template.
   return std::make_shared<const engine::Prefab>(
       std::move(name),

@@ -17,9 +17,9 @@ class LevelObjectKinds {
  public:
   // Reads one placed object's settings when its level loads and returns the template that
   // makes the object in a scene; the level then sets the instance's local pose from the
-  // entry. Returns null after reporting each bad setting with placed.ReportError; the object
-  // is then left out of the level.
-  using Factory = std::function<std::shared_ptr<const engine::Prefab>(const PlacedObject& placed)>;
+  // entry. Reads every setting through placed, then returns null when placed.failed(); the
+  // object is then left out of the level. Does not keep placed.
+  using Factory = std::function<std::shared_ptr<const engine::Prefab>(PlacedObject& placed)>;
 
   // Makes the kind known, replacing an earlier factory of that name. Main thread, at start-up.
   static void Register(std::string kind, Factory factory);

@@ -1,29 +1,72 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
+#include "game/core/DataFileReader.h"
+#include "game/core/ValueRange.h"
+
 namespace game {
 
-// One entry of a level file's "objects", as its kind's factory is given it: the kind, the
-// pose the level puts it at, and its own settings.
-struct PlacedObject {
-  std::string kind;
-  glm::vec3 position{0.0f};
-  glm::vec3 rotation{0.0f};  // Euler degrees
-  glm::vec3 scale{1.0f};
-  nlohmann::json settings = nlohmann::json::object();
-  // Where the entry comes from, for error lines.
-  std::filesystem::path file;
-  int index = 0;
+// One entry of a level file's "objects" as its kind's factory is given it: the kind, the pose
+// the level puts it at, and readers of its own "settings". A factory reads each setting with the
+// value it takes when the level leaves it out:
+//   const float speed = placed.Number("speed", 8.0f, NumberRange::Positive());
+//   const engine::Ease ease = placed.Enum("ease", kEaseNames, engine::Ease::Linear);
+//   const glm::vec3 size = placed.Vector("size", {1.0f, 1.0f, 1.0f});
+//   if (placed.failed()) return nullptr;
+// A bad setting is reported as "<file>: objects[3].settings.speed: expected a positive number"
+// (the texts of DataFileReader) and gives the fallback, so the factory reads on and every fault
+// of the entry is reported at once; it then returns null and the entry alone is left out.
+class PlacedObject {
+ public:
+  // Reads the entry's kind, pose and settings through reader, the entry's own, so that its
+  // failed() is this entry's; place is the entry's ("objects[3]"). Refers to the entry: it lives
+  // while the level file is read.
+  PlacedObject(DataFileReader& reader, const nlohmann::json& entry, std::string_view place);
 
-  // Logs "<file>: objects[<index>].<field>: <problem>", e.g. for the field "settings.speed"
-  // and the problem "expected a number".
-  void ReportError(std::string_view field, std::string_view problem) const;
+  const std::string& kind() const { return m_kind; }
+  const glm::vec3& position() const { return m_position; }
+  const glm::vec3& rotation() const { return m_rotation; }  // Euler degrees
+  const glm::vec3& scale() const { return m_scale; }
+
+  float Number(std::string_view field, float fallback, NumberRange range = {}) {
+    return m_reader.Number(m_settings, m_place, field, fallback, range).value_or(fallback);
+  }
+  int Integer(std::string_view field, int fallback, IntRange range = {}) {
+    return m_reader.Integer(m_settings, m_place, field, fallback, range).value_or(fallback);
+  }
+  bool Boolean(std::string_view field, bool fallback) {
+    return m_reader.Boolean(m_settings, m_place, field, fallback).value_or(fallback);
+  }
+  std::string Text(std::string_view field, std::string_view fallback) {
+    return m_reader.Text(m_settings, m_place, field, fallback).value_or(std::string(fallback));
+  }
+  // A text among names ({{"Linear", Ease::Linear}, ...}), given as the value it names.
+  template <class E>
+  E Enum(std::string_view field, std::type_identity_t<DataFileReader::EnumNames<E>> names,
+         E fallback) {
+    return m_reader.Enum(m_settings, m_place, field, names, fallback).value_or(fallback);
+  }
+  glm::vec3 Vector(std::string_view field, glm::vec3 fallback) {
+    return m_reader.Vector(m_settings, m_place, field, fallback).value_or(fallback);
+  }
+
+  // True once anything of the entry, a setting above all, was reported.
+  bool failed() const { return m_reader.failed(); }
+
+ private:
+  DataFileReader& m_reader;
+  std::string m_kind;
+  glm::vec3 m_position;
+  glm::vec3 m_rotation;
+  glm::vec3 m_scale;
+  std::string m_place;  // of the settings: "objects[3].settings"
+  const nlohmann::json& m_settings;
 };
 
 }  // namespace game

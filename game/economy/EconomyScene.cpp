@@ -7,7 +7,7 @@ namespace game {
 
 void EconomyScene::Build(EX_IncrementalManager& shop) {
   // A broken data file has been reported by its loader; the shop then has no upgrades.
-  if (const auto catalogue = UpgradeCatalogue::LoadFromGameData()) {
+  if (const auto catalogue = GameData::Load<UpgradeCatalogue>()) {
     shop.IncrementalList = catalogue->records;
   }
   shop.EnabledCostTextColor = {1.0f, 1.0f, 1.0f, 1.0f};

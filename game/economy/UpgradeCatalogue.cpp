@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/JsonFile.h"
-#include "game/core/DataFileReader.h"
 #include "game/economy/EX_IncrementalManager.h"
 
 namespace game {
@@ -14,33 +12,20 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr std::string_view kList = "upgrades";
+constexpr std::string_view kList = UpgradeCatalogue::kSection.name;
 constexpr std::string_view kRequiredIds[] = {
     EX_IncrementalManager::kHair,     EX_IncrementalManager::kDress, EX_IncrementalManager::kDamage,
     EX_IncrementalManager::kFireRate, EX_IncrementalManager::kRange, EX_IncrementalManager::kIncome,
 };
 
-std::optional<float> ReadCost(DataFileReader& reader, const json& entry, std::string_view place,
-                              std::string_view field) {
-  const std::optional<float> cost = reader.Number(entry, place, field);
-  if (cost && *cost < 0.0f) {
-    reader.Report(DataFileReader::Member(place, field), "expected a number of 0 or more");
-    return std::nullopt;
-  }
-  return cost;
-}
-
 std::optional<Incremental> ReadRecord(DataFileReader& reader, const json& entry,
                                       std::string_view place) {
-  if (!entry.is_object()) {
-    reader.Report(place, "expected an object");
-    return std::nullopt;
-  }
   const std::optional<std::string> id = reader.Text(entry, place, "ID");
   if (id && id->empty()) reader.Report(DataFileReader::Member(place, "ID"), "must not be empty");
-  const std::optional<float> baseCost = ReadCost(reader, entry, place, "baseCost");
-  const std::optional<float> increment = ReadCost(reader, entry, place, "increment");
-  const std::optional<float> expoRatio = ReadCost(reader, entry, place, "expoRatio");
+  constexpr NumberRange kCost = NumberRange::AtLeast(0.0f);
+  const std::optional<float> baseCost = reader.Number(entry, place, "baseCost", kCost);
+  const std::optional<float> increment = reader.Number(entry, place, "increment", kCost);
+  const std::optional<float> expoRatio = reader.Number(entry, place, "expoRatio", kCost);
   const std::optional<float> amount = reader.Number(entry, place, "IncreaseAmount");
   const std::optional<bool> hasEvolve = reader.Boolean(entry, place, "hasEvolve", false);
   const std::optional<int> evolveRate = reader.Integer(entry, place, "evolveRate", 1);
@@ -83,33 +68,16 @@ void CheckIds(DataFileReader& reader, const std::vector<Incremental>& records) {
 
 }  // namespace
 
-void UpgradeCatalogue::EnsureRegistered() {
-  static const bool registered = [] {
-    engine::Resources::RegisterLoader<UpgradeCatalogue>("json", Load);
-    return true;
-  }();
-  (void)registered;
-}
-
-std::shared_ptr<const UpgradeCatalogue> UpgradeCatalogue::LoadFromGameData() {
-  EnsureRegistered();
-  return engine::Resources::Load<UpgradeCatalogue>(kAssetName);
-}
-
-std::shared_ptr<UpgradeCatalogue> UpgradeCatalogue::Load(const engine::AssetSource& source) {
-  const std::optional<json> document = engine::JsonFile::Read(source.path);
-  if (!document) return nullptr;
-  DataFileReader reader(source);
-  auto catalogue = std::make_shared<UpgradeCatalogue>();
-  if (const json* list = reader.Array(*document, "", kList)) {
-    for (std::size_t i = 0; i < list->size(); ++i) {
-      std::optional<Incremental> record =
-          ReadRecord(reader, (*list)[i], DataFileReader::Element(kList, i));
-      if (record) catalogue->records.push_back(std::move(*record));
-    }
-    CheckIds(reader, catalogue->records);
+UpgradeCatalogue UpgradeCatalogue::FromData(DataFileReader& reader, const json& section) {
+  UpgradeCatalogue catalogue;
+  for (std::size_t i = 0; i < section.size(); ++i) {
+    const std::string place = DataFileReader::Element(kList, i);
+    const json* entry = reader.ObjectValue(section[i], place);
+    std::optional<Incremental> record = entry ? ReadRecord(reader, *entry, place) : std::nullopt;
+    if (record) catalogue.records.push_back(std::move(*record));
   }
-  return reader.failed() ? nullptr : catalogue;
+  CheckIds(reader, catalogue.records);
+  return catalogue;
 }
 
 }  // namespace game

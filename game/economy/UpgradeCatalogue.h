@@ -1,9 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
-#include "engine/core/Resources.h"
+#include <nlohmann/json.hpp>
+
+#include "game/core/DataFileReader.h"
+#include "game/core/GameData.h"
 #include "game/economy/Incremental.h"
 
 namespace game {
@@ -15,20 +17,15 @@ namespace game {
 //    "IncreaseAmount": 1, "hasEvolve": true, "evolveRate": 3}
 // "hasEvolve" may be left out (false), "evolveRate" too (1). Costs are numbers >= 0, IDs are
 // unique and the six IDs the game names must all be there; an evolving upgrade needs an
-// evolveRate of at least 1. Any fault loads nothing.
+// evolveRate of at least 1.
+// Loaded with GameData::Load<UpgradeCatalogue>().
 class UpgradeCatalogue {
  public:
-  // The asset name of the game data file.
-  static constexpr const char* kAssetName = "game";
+  static constexpr GameData::Section kSection = GameData::ListSection("upgrades");
 
   std::vector<Incremental> records;
 
-  // Makes the catalogue loadable through Resources; only the first call registers.
-  static void EnsureRegistered();
-  // The catalogue of the game data file, or null after the fault was logged.
-  static std::shared_ptr<const UpgradeCatalogue> LoadFromGameData();
-  // The catalogue in the source's file, or null after logging every fault found.
-  static std::shared_ptr<UpgradeCatalogue> Load(const engine::AssetSource& source);
+  static UpgradeCatalogue FromData(DataFileReader& reader, const nlohmann::json& section);
 };
 
 }  // namespace game

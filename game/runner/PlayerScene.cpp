@@ -20,7 +20,7 @@ constexpr float kFallbackClamp = 4.3f;
 constexpr glm::vec3 kVolumeSize{1.0f, 1.6f, 1.0f};
 
 void ApplyTuning(PlayerController& runner) {
-  const auto tuning = RunnerTuning::LoadFromGameData();
+  const auto tuning = GameData::Load<RunnerTuning>();
   runner.runSpeed = tuning != nullptr ? tuning->runSpeed : kFallbackRunSpeed;
   runner.runSpeedSideways = tuning != nullptr ? tuning->runSpeedSideways : kFallbackSideways;
   runner.clampValue = tuning != nullptr ? tuning->clampValue : kFallbackClamp;

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <memory>
+#include <nlohmann/json.hpp>
 
-#include "engine/core/Resources.h"
+#include "game/core/DataFileReader.h"
+#include "game/core/GameData.h"
 
 namespace game {
 
@@ -11,19 +12,16 @@ namespace game {
 //   "runSpeed": forward speed in world units per second;
 //   "runSpeedSideways": steering gain, applied to the finger's pixels of movement per frame;
 //   "clampValue": how far from the track's centre line she may go, in world units.
-// Any fault loads nothing.
+// Loaded with GameData::Load<RunnerTuning>().
 class RunnerTuning {
  public:
-  static constexpr const char* kAssetName = "game";
+  static constexpr GameData::Section kSection = GameData::ObjectSection("runner");
 
   float runSpeed = 0.0f;
   float runSpeedSideways = 0.0f;
   float clampValue = 0.0f;
 
-  // The tuning of the game data file, or null after the fault was logged. Load time only.
-  static std::shared_ptr<const RunnerTuning> LoadFromGameData();
-  // The tuning in the source's file, or null after logging every fault found.
-  static std::shared_ptr<RunnerTuning> Load(const engine::AssetSource& source);
+  static RunnerTuning FromData(DataFileReader& reader, const nlohmann::json& section);
 };
 
 }  // namespace game

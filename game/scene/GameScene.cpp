@@ -13,6 +13,7 @@
 #include "game/runner/PlayerScene.h"
 #include "game/runner/RoadEnd.h"
 #include "game/scene/GameManagers.h"
+#include "game/scene/PlacedKinds.h"
 #include "game/ui/RisingText.h"
 #include "game/ui/StartScreen.h"
 
@@ -46,6 +47,7 @@ void BuildGameScene(engine::Scene& scene) {
   // A build means a run is going on: managers shut down by an earlier run's quit (an earlier
   // application in this process) are reachable again.
   SingletonRegistry::BeginRun();
+  PlacedKinds::RegisterAll();
   // Every manager first, so nothing built below can find one missing and make its own.
   const GameManagers managers = GameManagers::Create(scene);
   SetUpManagers(managers);

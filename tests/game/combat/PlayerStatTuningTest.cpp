@@ -6,17 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "tests/support/ShippedGameData.h"
 #include "tests/support/TempDirectory.h"
 
 namespace game {
 namespace {
 
 TEST(PlayerStatTuning, GameDataCurvesAddNothingWithoutBonus) {
-  engine::LogCapture log;
-  engine::Resources::SetRoot(SNAKELOCKS_ASSETS_DIR);
-  const auto tuning = PlayerStatTuning::LoadFromGameData();
+  const auto tuning = testing::LoadShippedGameData<PlayerStatTuning>();
   ASSERT_NE(tuning, nullptr);
-  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
   for (const auto* curve :
        {&tuning->DamageCurve, &tuning->FireRateCurve, &tuning->BulletRangeCurve}) {
     EXPECT_EQ(curve->Evaluate(0.0f), 0.0f);
@@ -52,7 +50,7 @@ TEST(PlayerStatTuning, NamesTheFileAndTheBadFieldAndLoadsNothing) {
         "Weapon_DamageStats": [0], "Weapon_FireRateStats": [0], "Weapon_RangeStats": )"
                         << c.rangeStats << "}}";
     engine::LogCapture log;
-    EXPECT_EQ(PlayerStatTuning::Load({path, "game"}), nullptr) << c.error;
+    EXPECT_EQ(GameData::Read<PlayerStatTuning>({path, "game"}), nullptr) << c.error;
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, path.string() + ": " + c.error)) << c.error;
   }
 }

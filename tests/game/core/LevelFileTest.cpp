@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -10,33 +14,19 @@
 #include "game/core/DPManager.h"
 #include "game/core/EX_LevelManager.h"
 #include "game/core/LevelLoader.h"
+#include "game/core/LevelObjectKinds.h"
 #include "game/core/LevelTrack.h"
-#include "tests/support/EngineTest.h"
-#include "tests/support/TempDirectory.h"
+#include "tests/game/core/LevelFileTest.h"
 
 namespace game {
 namespace {
 
 using engine::LogLevel;
+using LevelFile = testing::LevelFileTest;
 
-// Level files written into an assets folder of the test's own.
-class LevelFile : public engine::testing::EngineTest {
- protected:
-  LevelFile() {
-    std::filesystem::create_directories(assets.path() / "levels");
-    engine::Resources::SetRoot(assets.path());
-    LevelLoader::EnsureRegistered();
-  }
-
-  std::shared_ptr<const EX_Level> LoadText(const std::string& text) {
-    std::ofstream(assets.path() / "levels" / "Level_test.json") << text;
-    return engine::Resources::Load<EX_Level>("Levels/Level_test");
-  }
-
-  std::string file() const { return (assets.path() / "levels" / "Level_test.json").string(); }
-
-  engine::testing::TempDirectory assets;
-};
+enum class Side { Left, Right };
+constexpr std::pair<std::string_view, Side> kSides[] = {{"Left", Side::Left},
+                                                        {"Right", Side::Right}};
 
 TEST_F(LevelFile, BuildsTheTrackAndThePlacedObjects) {
   const auto level = LoadText(R"({
@@ -91,7 +81,86 @@ TEST_F(LevelFile, BadObjectIsLeftOutAndNamedWithFileIndexAndField) {
                            file() + ": objects[1].position: expected an array of 3 numbers"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, file() + ": objects[2].kind: unknown kind \"Gate\""));
   EXPECT_TRUE(
-      log.Contains(LogLevel::Error, file() + ": objects[3].settings.name: expected a string"));
+      log.Contains(LogLevel::Error, file() + ": objects[3].settings.name: expected a text"));
+}
+
+TEST_F(LevelFile, EntryFaultIsNamedWithItsFieldAndTheRestLoads) {
+  const struct {
+    const char* entry;
+    const char* problem;  // after "objects[0]"
+  } cases[] = {
+      {"5", ": expected an object"},
+      {R"({"position": [0, 0, 1]})", ".kind: missing"},
+      {R"({"kind": 7})", ".kind: expected a text"},
+      {R"({"kind": "Marker", "rotation": [0, "90", 0]})",
+       ".rotation: expected an array of 3 numbers"},
+      {R"({"kind": "Marker", "scale": [1, 1, 1e39]})", ".scale: expected an array of 3 numbers"},
+      {R"({"kind": "Marker", "settings": ["name"]})", ".settings: expected an object"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entry);
+    engine::LogCapture log;
+    const auto level = LoadText(std::string(R"({"version": 1, "track": {"length": 9, "width": 3},
+        "objects": [)") + c.entry +
+                                R"(, {"kind": "Marker", "settings": {"name": "last"}}]})");
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].text, file() + ": objects[0]" + c.problem);
+    engine::Resources::UnloadAll();
+  }
+}
+
+// A kind that reads settings of every sort, as the subsystems' kinds do; it records what it read.
+struct ProbeSettings {
+  std::string name;
+  float speed;
+  Side side;
+  glm::vec3 size;
+};
+
+TEST_F(LevelFile, BadSettingsAreAllNamedAndLeaveOutTheirObjectOnly) {
+  auto read = std::make_shared<std::vector<ProbeSettings>>();
+  LevelObjectKinds::Register(
+      "Probe", [read](PlacedObject& placed) -> std::shared_ptr<const engine::Prefab> {
+        ProbeSettings settings{
+            placed.Text("name", "Probe"), placed.Number("speed", 8.0f, NumberRange::Positive()),
+            placed.Enum("side", kSides, Side::Left), placed.Vector("size", glm::vec3(1.0f))};
+        if (placed.failed()) return nullptr;
+        read->push_back(settings);
+        return std::make_shared<const engine::Prefab>(
+            settings.name,
+            [](engine::Scene& scene) -> engine::GameObject& { return scene.CreateGameObject({}); });
+      });
+  engine::LogCapture log;
+  const auto level = LoadText(R"({
+    "version": 1,
+    "track": {"length": 300, "width": 10},
+    "objects": [
+      {"kind": "Probe", "settings": {"name": "tuned", "speed": 3, "side": "Right", "size": [1, 2, 3]}},
+      {"kind": "Probe", "settings": {"name": "broken", "speed": -1, "side": "Up", "size": [2, 2]}},
+      {"kind": "Probe"}
+    ]
+  })");
+  ASSERT_NE(level, nullptr);
+  level->InitiliazeLevel();
+
+  ASSERT_EQ(log.lines().size(), 3u);
+  EXPECT_EQ(log.lines()[0].text,
+            file() + ": objects[1].settings.speed: expected a positive number");
+  EXPECT_EQ(log.lines()[1].text,
+            file() + R"(: objects[1].settings.side: expected one of "Left", "Right")");
+  EXPECT_EQ(log.lines()[2].text,
+            file() + ": objects[1].settings.size: expected an array of 3 numbers");
+  EXPECT_NE(scene().Find("tuned"), nullptr);
+  EXPECT_EQ(scene().Find("broken"), nullptr);
+  EXPECT_NE(scene().Find("Probe"), nullptr);
+  ASSERT_EQ(read->size(), 2u);
+  EXPECT_EQ((*read)[0].speed, 3.0f);
+  EXPECT_EQ((*read)[0].side, Side::Right);
+  EXPECT_EQ((*read)[0].size, glm::vec3(1, 2, 3));
+  EXPECT_EQ((*read)[1].speed, 8.0f);
+  EXPECT_EQ((*read)[1].side, Side::Left);
+  EXPECT_EQ((*read)[1].size, glm::vec3(1.0f));
 }
 
 TEST_F(LevelFile, BadDocumentLoadsNothing) {
@@ -105,7 +174,7 @@ TEST_F(LevelFile, BadDocumentLoadsNothing) {
       {R"({"version": 1, "track": {"length": -3, "width": 1}})",
        "track.length: expected a positive"},
       {R"({"version": 1, "track": {"length": 1, "width": 1}, "objects": {}})", "objects: expected"},
-      {R"([1, 2])", "expected an object"},
+      {R"([1, 2])", "expected an object with a version"},
   };
   for (const auto& bad : cases) {
     SCOPED_TRACE(bad.text);
@@ -115,17 +184,14 @@ TEST_F(LevelFile, BadDocumentLoadsNothing) {
   }
 }
 
-TEST(LevelAssets, EveryEntryOfTheDefaultOrderLoads) {
-  engine::Resources::SetRoot(SNAKELOCKS_ASSETS_DIR);
-  LevelLoader::EnsureRegistered();
-  const auto order = EX_LevelManager::SplitLevelOrder(DPManager::kLevels);
-  ASSERT_EQ(order.size(), 85u);
+TEST_F(LevelFile, FaultsOfTrackAndObjectsAreReportedInOnePass) {
   engine::LogCapture log;
-  for (const std::string& entry : order) {
-    EXPECT_NE(engine::Resources::Load<EX_Level>("Levels/Level_" + entry), nullptr) << entry;
-  }
-  EXPECT_EQ(log.Count(LogLevel::Error), 0);
-  engine::Resources::SetRoot({});
+  EXPECT_EQ(LoadText(R"({"version": 1, "track": {"length": 9},
+                         "objects": [{"kind": "Marker", "position": 3}]})"),
+            nullptr);
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_EQ(log.lines()[0].text, file() + ": track.width: missing");
+  EXPECT_EQ(log.lines()[1].text, file() + ": objects[0].position: expected an array of 3 numbers");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Scene.h"
 #include "game/economy/UpgradeCatalogue.h"
+#include "tests/support/ShippedGameData.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TempDirectory.h"
 
@@ -70,11 +71,8 @@ TEST_F(IncrementalManagerTest, FindsTheFirstRecordOfAnExactId) {
 }
 
 TEST(UpgradeCatalogue, GameDataHoldsTheSixUpgrades) {
-  engine::LogCapture log;
-  engine::Resources::SetRoot(SNAKELOCKS_ASSETS_DIR);
-  const auto catalogue = UpgradeCatalogue::LoadFromGameData();
+  const auto catalogue = testing::LoadShippedGameData<UpgradeCatalogue>();
   ASSERT_NE(catalogue, nullptr);
-  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
   for (const char* id : {"Hair", "Dress", "Damage", "FireRate", "Range", "Income"}) {
     bool found = false;
     for (const Incremental& record : catalogue->records) found = found || record.ID == id;
@@ -123,7 +121,7 @@ TEST(UpgradeCatalogue, NamesTheFileAndTheBadFieldAndLoadsNothing) {
         )" << c.secondRecord
                         << rest;
     engine::LogCapture log;
-    EXPECT_EQ(UpgradeCatalogue::Load({path, "game"}), nullptr) << c.name;
+    EXPECT_EQ(GameData::Read<UpgradeCatalogue>({path, "game"}), nullptr) << c.name;
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, path.string() + ": " + c.error))
         << c.name << ": " << (log.lines().empty() ? "" : log.lines().front().text);
   }
