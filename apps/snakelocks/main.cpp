@@ -14,8 +14,8 @@
 #include "game/analytics/RunReport.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/core/EX_LevelManager.h"
-#include "game/scene/GameScene.h"
 #include "game/core/SceneContract.h"
+#include "game/scene/GameScene.h"
 
 namespace {
 

@@ -35,6 +35,9 @@ class Scene;
 // - OnDestroy: when a destroy is carried out at the end of the frame, after OnDisable, for
 //   behaviours that were awoken. From the moment the destroy is requested the behaviour gets
 //   no further per-frame, fixed-step or contact calls.
+//   When a reload or the quit tears the scene down, objects these two hooks make are torn down
+//   as well, with their own hooks (objects kept alive across loads stay on a reload); a
+//   teardown that keeps making objects is cut off, and the rest is freed without hooks.
 // - OnApplicationQuit: when the application quits, before the scene is torn down.
 // Hooks are public so the engine can tell at AddComponent which ones a class overrides; only
 // those are dispatched. Overrides must be public too.

@@ -14,7 +14,8 @@ namespace engine {
 // Frame thread only, like the store.
 class PlayerPrefs {
  public:
-  // Same meaning as on PreferenceStore: a read with another type gives the fallback.
+  // Same meaning as on PreferenceStore: a read with another type gives the fallback, except that
+  // GetFloat reads an int as its number.
   static void SetInt(std::string_view key, int value);
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);

@@ -211,8 +211,9 @@ int PreferenceStore::GetInt(std::string_view key, int fallback) const {
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
-  const float* value = Find<float>(key);
-  return value ? *value : fallback;
+  if (const float* value = Find<float>(key)) return *value;
+  const int* whole = Find<int>(key);
+  return whole ? static_cast<float>(*whole) : fallback;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {

@@ -36,7 +36,9 @@ class PreferenceStore {
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
-  // The key's value, or the fallback when the key is absent or holds another type.
+  // The key's value, or the fallback when the key is absent or holds another type; but GetFloat
+  // reads an int as the number it is (exact up to 2^24 in size, rounded to the nearest float
+  // beyond), since tools write a whole number as an int.
   int GetInt(std::string_view key, int fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0.f) const;
   std::string GetString(std::string_view key, std::string_view fallback = "") const;

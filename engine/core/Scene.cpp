@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -24,8 +25,12 @@ Scene::~Scene() = default;
 
 void Scene::Build() {
   if (!m_builder) return;
-  Construction construction(*this);
-  m_builder(*this);
+  m_building = true;
+  {
+    Construction construction(*this);
+    m_builder(*this);
+  }
+  m_building = false;
 }
 
 GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
@@ -95,9 +100,11 @@ void Scene::Destroy(Object& object, float delaySeconds) {
 
 void Scene::RequestDestroy(GameObject& object) {
   if (object.m_destroyRequested) return;
-  // Only the top of a destroyed subtree is queued; its tear-down walks the rest.
+  // Only the top of a destroyed subtree is queued; its tear-down walks the rest. A child made
+  // under a parent whose tear-down has already walked its subtree is a top of its own.
   const Transform* parent = object.transform().parent();
-  if (parent == nullptr || !parent->gameObject().m_destroyRequested) {
+  if (parent == nullptr || !parent->gameObject().m_destroyRequested ||
+      parent->gameObject().m_pendingFree) {
     m_destroyQueue.push_back(&object);
   }
   object.m_destroyRequested = true;
@@ -233,7 +240,7 @@ void Scene::TearDown(GameObject& object) {
   for (std::size_t i = 0; i < children.size(); ++i) TearDown(children[i]->gameObject());
 }
 
-void Scene::CarryOutDestroys() {
+void Scene::RunDestroyQueue() {
   // Hooks run here may ask for more destroys; they are carried out in this same pass.
   for (std::size_t i = 0; i < m_destroyQueue.size(); ++i) {
     Object* object = m_destroyQueue[i];
@@ -245,6 +252,10 @@ void Scene::CarryOutDestroys() {
     }
   }
   m_destroyQueue.clear();
+}
+
+void Scene::CarryOutDestroys() {
+  RunDestroyQueue();
   if (m_freeNeeded) FreeMarked();
 }
 
@@ -271,19 +282,81 @@ void Scene::FreeMarked() {
                 [](const std::unique_ptr<GameObject>& object) { return object->m_pendingFree; });
 }
 
-void Scene::DestroyAllExceptSurvivors() {
-  for (std::size_t i = 0; i < m_objects.size(); ++i) {
-    GameObject& object = *m_objects[i];
-    if (object.transform().parent() == nullptr && !object.m_survivesLoads) RequestDestroy(object);
+namespace {
+
+// Passes of a teardown that run hooks; a teardown needs a second one only when hooks made
+// objects, and more only when the objects so made make more.
+constexpr int kTeardownPasses = 8;
+// Enough to find the behaviour that makes them, without a line the length of the scene.
+constexpr std::size_t kNamesPerLine = 5;
+
+std::string NamesOf(const std::vector<GameObject*>& objects) {
+  std::string names;
+  for (std::size_t i = 0; i < objects.size() && i < kNamesPerLine; ++i) {
+    if (i > 0) names += ", ";
+    names += "'" + objects[i]->name() + "'";
   }
-  CarryOutDestroys();
+  if (objects.size() > kNamesPerLine) {
+    names += " and " + std::to_string(objects.size() - kNamesPerLine) + " more";
+  }
+  return names;
+}
+
+}  // namespace
+
+std::vector<GameObject*> Scene::ObjectsLeftToTearDown(Survivors survivors) const {
+  // Nothing is freed before the whole teardown is done, so every parent read here is whole.
+  std::vector<GameObject*> left;
+  for (const auto& object : m_objects) {
+    if (object->m_pendingFree) continue;
+    const Transform* parent = object->transform().parent();
+    const bool taken = parent == nullptr
+                           ? survivors == Survivors::Destroy || !object->m_survivesLoads
+                           : parent->gameObject().m_pendingFree;
+    if (taken) left.push_back(object.get());
+  }
+  return left;
+}
+
+void Scene::Discard(GameObject& object) {
+  object.m_pendingFree = true;
+  object.m_destroyRequested = true;
+  for (const auto& component : object.m_components) component->m_destroyRequested = true;
+  for (Transform* child : object.transform().children()) Discard(child->gameObject());
+  m_freeNeeded = true;
+}
+
+void Scene::TearDownScene(Survivors survivors) {
+  const char* occasion = survivors == Survivors::Keep ? "a reload" : "the quit";
+  std::vector<GameObject*> left = ObjectsLeftToTearDown(survivors);
+  for (int pass = 1; pass <= kTeardownPasses && !left.empty(); ++pass) {
+    if (pass > 1) {
+      Log::Warning(std::string("Scene: OnDisable/OnDestroy made objects while the scene was torn "
+                               "down for ") +
+                   occasion + "; destroying them in teardown pass " + std::to_string(pass) + ": " +
+                   NamesOf(left));
+    }
+    for (GameObject* object : left) RequestDestroy(*object);
+    RunDestroyQueue();
+    left = ObjectsLeftToTearDown(survivors);
+  }
+  if (!left.empty()) {
+    // Any hook run now may make one more object, so what is left goes without hooks. Refusing
+    // to create is no way out (creation hands back the new object), and keeping the objects
+    // would carry them into the next scene.
+    Log::Error(std::string("Scene: objects were still being made after ") +
+               std::to_string(kTeardownPasses) + " teardown passes of " + occasion +
+               "; freed without OnDisable/OnDestroy: " + NamesOf(left));
+    for (GameObject* object : left) Discard(*object);
+  }
+  if (m_freeNeeded) FreeMarked();
 }
 
 void Scene::EndFrame() {
   CarryOutDestroys();
   if (!m_reloadRequested) return;
   m_reloadRequested = false;
-  DestroyAllExceptSurvivors();
+  TearDownScene(Survivors::Keep);
   Build();
 }
 
@@ -295,8 +368,7 @@ void Scene::Quit() {
       if (behaviour != nullptr && behaviour->m_awoken) behaviour->OnApplicationQuit();
     }
   }
-  for (auto& object : m_objects) object->m_survivesLoads = false;
-  DestroyAllExceptSurvivors();
+  TearDownScene(Survivors::Destroy);
   m_delayedActions.clear();
 }
 

@@ -32,6 +32,8 @@ class Scene {
 
   // Runs the builder as one construction: behaviours wake when it has finished.
   void Build();
+  // True while Build runs its builder and wakes what it made, so a later object can tell.
+  bool isBuilding() const { return m_building; }
 
   // A new active object at the origin, under parent (nullptr: a root).
   GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
@@ -48,7 +50,11 @@ class Scene {
   void Destroy(Object& object, float delaySeconds = 0.0f);
   // Keeps a root object (and its subtree) alive across reloads; a child is made a root first.
   void DontDestroyOnLoad(GameObject& object);
-  // Asks for the scene to be destroyed and built again at the end of this frame.
+  // Asks for the scene to be destroyed and built again at the end of this frame. Objects that
+  // OnDisable or OnDestroy make while the scene is torn down belong to the old scene: they are
+  // destroyed too, with their own hooks, in further passes (a warning names them), unless they
+  // are kept alive across loads. A teardown still making objects after a fixed number of
+  // passes frees the rest without hooks and logs an error naming them.
   void RequestReload() { m_reloadRequested = true; }
 
   // The first active one, in creation order.
@@ -73,7 +79,8 @@ class Scene {
   void RunLateUpdate();
   // Carries out the destroys requested during the frame, then a requested reload.
   void EndFrame();
-  // OnApplicationQuit for every behaviour, then everything is destroyed with its hooks.
+  // OnApplicationQuit for every behaviour, then everything is destroyed with its hooks, by the
+  // reload's teardown passes; objects kept alive across loads go too, made during them or not.
   void Quit();
 
   // Lets behaviours schedule actions bound to their lifetime (see Behaviour::RunAfter).
@@ -108,9 +115,16 @@ class Scene {
   void RequestDestroy(Component& component);
   void TearDown(GameObject& object);
   void TearDown(Behaviour& behaviour);
+  void RunDestroyQueue();
   void CarryOutDestroys();
   void FreeMarked();
-  void DestroyAllExceptSurvivors();
+  // Whether a scene teardown spares the objects kept alive across loads.
+  enum class Survivors { Keep, Destroy };
+  void TearDownScene(Survivors survivors);
+  // The tops of what a teardown still has to take, in creation order.
+  std::vector<GameObject*> ObjectsLeftToTearDown(Survivors survivors) const;
+  // Marks the subtree for freeing without its hooks.
+  void Discard(GameObject& object);
   template <class F>
   void RunPhase(std::vector<Behaviour*>& phase, F call);
 
@@ -126,6 +140,7 @@ class Scene {
   double m_clock = 0.0;
   int m_constructionDepth = 0;
   bool m_reloadRequested = false;
+  bool m_building = false;
   bool m_freeNeeded = false;
 };
 

@@ -7,11 +7,12 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "game/core/RunTally.h"
 #include "game/core/EX_GameManager.h"
 #include "game/core/EX_LevelManager.h"
-#include "game/runner/PlayerController.h"
+#include "game/core/RunTally.h"
+#include "game/core/SaturatingAdd.h"
 #include "game/core/SceneContract.h"
+#include "game/runner/PlayerController.h"
 
 namespace game {
 
@@ -45,7 +46,7 @@ RunReport& RunReport::AddTo(engine::Scene& scene, std::filesystem::path file) {
 
 void RunReport::LateUpdate() {
   if (const EX_LevelManager* levels = EX_LevelManager::Instance()) {
-    m_level = levels->currentLevelNumber + 1;
+    m_level = SaturatingAdd(levels->currentLevelNumber, 1);
   }
   const EX_GameManager* manager = EX_GameManager::Instance();
   if (manager == nullptr) return;

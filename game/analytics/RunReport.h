@@ -20,7 +20,6 @@ namespace game {
 // yet is 0. The report lives across scene reloads, so it covers the whole run.
 class RunReport : public engine::Behaviour {
  public:
-
   // The report of the scene's run, made on the first call (the tallies start from zero then).
   static RunReport& AddTo(engine::Scene& scene, std::filesystem::path file);
 

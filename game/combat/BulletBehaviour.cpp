@@ -1,18 +1,22 @@
 #include "game/combat/BulletBehaviour.h"
 
 #include <algorithm>
+#include <limits>
+
+#include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Haptics.h"
 #include "game/combat/IDamageable.h"
 #include "game/combat/PlayerStatManager.h"
 #include "game/core/EX_GameManager.h"
+#include "game/core/SceneContract.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/HapticEffects.h"
 #include "game/feedback/ObjectPool.h"
 #include "game/feedback/ParticleManager.h"
-#include "game/core/SceneContract.h"
 
 namespace game {
 
@@ -21,6 +25,20 @@ namespace {
 // Slack on the end of a flight: summed float frame times fall short of the exact sum by a
 // rounding, so without it 45 frames of 1/60 s would not end a 0.75 s flight.
 constexpr float kFlightSlackSeconds = 1e-6f;
+
+// How far a flight from `from` along the unit vector `direction` goes before it is past the
+// track's end (track z beyond its length); 0 when it starts past it, infinity when it never
+// gets there. Holds for any rotation and scale of the track.
+float DistanceToTrackEnd(const LevelTrack& track, const glm::vec3& from,
+                         const glm::vec3& direction) {
+  const engine::Transform& road = track.transform();
+  const float start = road.InverseTransformPoint(from).z;
+  if (start >= track.length) return 0.0f;
+  // Track z gained per world unit of flight.
+  const float gain = road.InverseTransformPoint(from + direction).z - start;
+  if (gain <= 0.0f) return std::numeric_limits<float>::infinity();
+  return (track.length - start) / gain;
+}
 
 // The table's entry for the tier; tables shorter than the tiers read their last entry.
 template <class T>
@@ -57,13 +75,27 @@ void BulletBehaviour::Fire(float damage) {
   const PlayerStatManager* stats = PlayerStatManager::Instance();
   destroyTimer = stats != nullptr ? stats->BulletRange() : 0.0f;
   isHit = false;
+  m_firedAt = transform().position();
+  m_flightDistance = FlightDistanceBound();
   if (bulletCollider) bulletCollider->SetEnabled(true);
+}
+
+float BulletBehaviour::FlightDistanceBound() {
+  if (!m_track) m_track = gameObject().scene().FindObjectOfType<LevelTrack>();
+  if (!m_track) return maxFlightDistance;
+  return std::min(maxFlightDistance,
+                  DistanceToTrackEnd(*m_track, m_firedAt, transform().forward()));
 }
 
 void BulletBehaviour::Update() {
   if (isHit) return;
   destroyTimer -= engine::Time::deltaTime();
-  if (destroyTimer <= kFlightSlackSeconds) DestroyBullet();
+  if (destroyTimer <= kFlightSlackSeconds || FlewTooFar()) DestroyBullet();
+}
+
+bool BulletBehaviour::FlewTooFar() const {
+  const glm::vec3 flown = transform().position() - m_firedAt;
+  return glm::dot(flown, flown) >= m_flightDistance * m_flightDistance;
 }
 
 void BulletBehaviour::DestroyBullet() {

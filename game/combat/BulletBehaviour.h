@@ -2,25 +2,31 @@
 
 #include <string_view>
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "game/core/LevelTrack.h"
 
 namespace game {
 
 // A pooled bullet: coloured by the firing strand's damage, it flies straight ahead at a fixed
 // speed for the player's range, and ends at its first contact with something damageable that
-// is not an obstacle, which it hits, or when its flight time is used up. Either way it goes
-// back to the object pool at once.
+// is not an obstacle, which it hits, or when its flight time is used up, or once it is past the
+// level's track end or its maximum flight distance, so that no range, however high, keeps
+// bullets out of the pool for good. Either way it goes back to the object pool at once.
 class BulletBehaviour : public engine::Behaviour {
  public:
   static constexpr float kHitParticleSeconds = 2.0f;
 
   // World units per second; set on the template.
   float bulletSpeed = 0.0f;
+  // The farthest a flight goes from where it was fired, in world units; set on the template.
+  float maxFlightDistance = 0.0f;
   // The contact volume; on only while the bullet flies. Set on the template.
   engine::Ref<engine::BoxCollider> bulletCollider;
   // The body carrying the velocity; taken at each firing.
@@ -42,10 +48,13 @@ class BulletBehaviour : public engine::Behaviour {
   // ends. Tables shorter than the tiers read their last entry. Allocates nothing.
   void SetBulletMaterial(float damage);
   // Starts the flight: _damage := damage, velocity := forward * bulletSpeed once, flight time
-  // := BulletRange read now, volume on.
+  // := BulletRange read now, volume on; the flight's distance is bounded from here by
+  // maxFlightDistance and by the end of the level's track, which is looked up at each firing
+  // until one is found. Allocates nothing.
   void Fire(float damage);
   // Counts the flight time down by the frame's scaled seconds and ends the bullet when it
-  // reaches 0 (within a microsecond, for the rounding of summed frame times).
+  // reaches 0 (within a microsecond, for the rounding of summed frame times), or when the
+  // bullet is farther from where it was fired than the flight's distance bound.
   void Update() override;
   // Volume off, back to the pool at once.
   void DestroyBullet();
@@ -55,6 +64,15 @@ class BulletBehaviour : public engine::Behaviour {
 
  private:
   void ReturnToPool();
+  // The lesser of maxFlightDistance and the distance to the track's end ahead, from now on.
+  float FlightDistanceBound();
+  bool FlewTooFar() const;
+
+  // The level's track, found at a firing.
+  engine::Ref<LevelTrack> m_track;
+  // World position at the firing, and how far from it the flight may go.
+  glm::vec3 m_firedAt{0.0f};
+  float m_flightDistance = 0.0f;
 };
 
 }  // namespace game

@@ -18,7 +18,8 @@ constexpr glm::vec3 kVolumeSize{0.35f, 0.35f, 0.7f};
 constexpr int kTrailPoints = 16;
 
 engine::GameObject& BuildBullet(engine::Scene& scene, const std::shared_ptr<engine::Mesh>& mesh,
-                                const std::shared_ptr<engine::Material>& material) {
+                                const std::shared_ptr<engine::Material>& material,
+                                float maxFlightDistance) {
   engine::GameObject& bullet = scene.CreateGameObject("Bullet");
   bullet.SetLayer(BulletTemplate::kBulletLayer);
   bullet.AddComponent<engine::Rigidbody>().SetUseGravity(false);
@@ -36,6 +37,7 @@ engine::GameObject& BuildBullet(engine::Scene& scene, const std::shared_ptr<engi
   trail.minVertexDistance = 0.25f;
   auto& behaviour = bullet.AddComponent<BulletBehaviour>();
   behaviour.bulletSpeed = BulletTemplate::kSpeed;
+  behaviour.maxFlightDistance = maxFlightDistance;
   behaviour.bulletCollider = &volume;
   behaviour._renderer = &renderer;
   return bullet;
@@ -44,12 +46,14 @@ engine::GameObject& BuildBullet(engine::Scene& scene, const std::shared_ptr<engi
 }  // namespace
 
 std::shared_ptr<const engine::Prefab> BulletTemplate::Make(
-    std::shared_ptr<engine::Material> material) {
+    std::shared_ptr<engine::Material> material, float maxFlightDistance) {
   auto mesh = engine::MeshFactory::Sphere(kRadius, 10, 6);
   return std::make_shared<const engine::Prefab>(
       "Bullet",
-      [mesh = std::move(mesh), material = std::move(material)](engine::Scene& scene)
-          -> engine::GameObject& { return BuildBullet(scene, mesh, material); });
+      [mesh = std::move(mesh), material = std::move(material),
+       maxFlightDistance](engine::Scene& scene) -> engine::GameObject& {
+        return BuildBullet(scene, mesh, material, maxFlightDistance);
+      });
 }
 
 }  // namespace game

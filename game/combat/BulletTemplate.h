@@ -18,8 +18,10 @@ class BulletTemplate {
   // World units per second.
   static constexpr float kSpeed = 35.0f;
 
-  // The template "Bullet", drawn in material until its first SetBulletMaterial.
-  static std::shared_ptr<const engine::Prefab> Make(std::shared_ptr<engine::Material> material);
+  // The template "Bullet", drawn in material until its first SetBulletMaterial; its flights go
+  // maxFlightDistance world units at most.
+  static std::shared_ptr<const engine::Prefab> Make(std::shared_ptr<engine::Material> material,
+                                                    float maxFlightDistance);
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/physics/PhysicsWorld.h"
 #include "game/combat/BulletTemplate.h"
+#include "game/combat/BulletTuning.h"
 #include "game/combat/PlayerStatManager.h"
 #include "game/combat/PlayerStatTuning.h"
 #include "game/core/EX_GameManager.h"
@@ -45,10 +46,11 @@ std::shared_ptr<const engine::Prefab> CombatScene::Build(EX_GameManager& manager
   if (engine::PhysicsWorld* world = engine::PhysicsWorld::current()) {
     world->IgnoreLayerCollision(BulletTemplate::kBulletLayer, BulletTemplate::kBulletLayer);
   }
-  // A broken data file has been reported by its loader; the stats then stay at their bases.
+  // Tuning that cannot work has been reported by its loader; the stats then stay at their bases.
   if (const auto tuning = GameData::Load<PlayerStatTuning>()) stats.ApplyTuning(*tuning);
   SetBulletTiers(manager);
-  manager.bulletPrefab = BulletTemplate::Make(manager.bulletMaterials.front());
+  const BulletTuning bullets = GameData::LoadOrBuiltIn<BulletTuning>();
+  manager.bulletPrefab = BulletTemplate::Make(manager.bulletMaterials.front(), bullets.maxDistance);
   return manager.bulletPrefab;
 }
 

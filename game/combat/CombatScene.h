@@ -10,8 +10,8 @@ class EX_GameManager;
 class PlayerStatManager;
 
 // The combat's part of the game scene: the bullet template and its damage tiers on the game
-// manager, the bullet layer that ignores itself, and the player stats' tuning from the game
-// data file.
+// manager, the bullet layer that ignores itself, and the player stats' and the bullets' tuning
+// from the game data file.
 class CombatScene {
  public:
   // Returns the bullet template, which the object pool must hold as a row.

@@ -1,21 +1,24 @@
 #include "game/combat/PlayerStatManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "game/combat/PlayerStatTuning.h"
 #include "game/core/DPManager.h"
-#include "game/economy/EX_IncrementalManager.h"
 #include "game/core/SceneContract.h"
+#include "game/economy/EX_IncrementalManager.h"
 
 namespace game {
 
 namespace {
 
 // Below the lower bound gives the lower bound, else above the upper bound the upper one, so a
-// base above the upper bound still wins.
+// base above the upper bound still wins. NaN gives the lower bound, so no stat is ever NaN.
 float Clamp(float value, float lower, float upper) {
-  if (value < lower) return lower;
+  if (!(value >= lower)) return lower;
   return value > upper ? upper : value;
 }
 
@@ -69,11 +72,20 @@ float PlayerStatManager::Bullet(const StatKind& kind) const {
   return Clamp(Player(kind), kind.readBase(), kMaxStat);
 }
 
+float PlayerStatManager::BulletRate() const {
+  return Clamp(Bullet(kFireRate), kMinFireRate, kMaxFireRate);
+}
+
 void PlayerStatManager::SetGateValue(std::string_view StatID, float GateValue) {
   const float multiplier = DPManager::ReadGateEarnMultiplier();
   const float cap = DPManager::ReadGateMaxEarn();
   for (const StatKind* kind : {&kDamage, &kFireRate, &kRange}) {
     if (StatID != kind->upgradeId) continue;
+    if (!std::isfinite(GateValue)) {
+      engine::Log::Warning("PlayerStatManager: ignored a \"" + std::string(StatID) +
+                           "\" gate of value " + std::to_string(GateValue));
+      return;
+    }
     this->*kind->gateValue += Clamp(GateValue * multiplier, 0.0f, cap);
     return;
   }

@@ -21,6 +21,11 @@ class PlayerStatManager : public Singleton<PlayerStatManager> {
   static constexpr float kMaxUpgradeBonus = 1500.0f;
   static constexpr float kMaxBonus = 2000.0f;
   static constexpr float kMaxStat = 2147483648.0f;
+  // Bounds of BulletRate. Callers turn it into seconds between shots (1 / rate), so it is never
+  // 0 or near it; and above one shot a frame at the target 60 frames a second a volley would
+  // only bunch its shots into the same frames.
+  static constexpr float kMinFireRate = 0.01f;
+  static constexpr float kMaxFireRate = 60.0f;
 
   // Bonus sum -> extra damage.
   engine::AnimationCurve DamageCurve;
@@ -57,13 +62,15 @@ class PlayerStatManager : public Singleton<PlayerStatManager> {
   // The stats the game uses: the player value, never below the base, at most 2^31.
   // Damage added to every hit.
   float BulletDamage() const { return Bullet(kDamage); }
-  // Shots per second.
-  float BulletRate() const { return Bullet(kFireRate); }
+  // Shots per second, within kMinFireRate..kMaxFireRate whatever the tuning, so callers may
+  // invert it without a check.
+  float BulletRate() const;
   // A bullet's flight time in seconds.
   float BulletRange() const { return Bullet(kRange); }
 
   // Adds a passed gate's value times the gate multiplier, within 0..the gate cap, to the gate
-  // bonus of "Damage", "FireRate" or "Range"; any other ID changes nothing.
+  // bonus of "Damage", "FireRate" or "Range"; any other ID changes nothing. A value that is NaN
+  // or infinite is ignored with a warning, so one bad gate does not spoil every later one.
   void SetGateValue(std::string_view StatID, float GateValue);
 
  private:

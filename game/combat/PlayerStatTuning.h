@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +19,9 @@ namespace game {
 //     (tangents may be left out: 0, flat);
 //   "Weapon_DamageStats", "Weapon_FireRateStats", "Weapon_RangeStats": lists of numbers with at
 //     least one entry, the bonus of weapon level 0, 1, ...
+// A bad key or list entry is reported and left out (the entries after a bad one move up a
+// weapon level); the section is refused when a curve or a list is left with nothing, or is not
+// a list, since the stats are not defined without them.
 // Loaded with GameData::Load<PlayerStatTuning>().
 class PlayerStatTuning {
  public:
@@ -30,7 +34,8 @@ class PlayerStatTuning {
   std::vector<float> Weapon_RangeStats;
   std::vector<float> Weapon_DamageStats;
 
-  static PlayerStatTuning FromData(DataFileReader& reader, const nlohmann::json& section);
+  static std::optional<PlayerStatTuning> FromData(DataFileReader& reader,
+                                                  const nlohmann::json& section);
 };
 
 }  // namespace game

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <sstream>
+
+#include "engine/core/Log.h"
 
 namespace game {
 
@@ -111,6 +114,16 @@ std::optional<glm::vec3> DataFileReader::VectorValue(const json& value, std::str
 std::optional<float> DataFileReader::Number(const json& object, std::string_view place,
                                             std::string_view field, NumberRange range) {
   return Read(object, place, field, &DataFileReader::NumberValue, range);
+}
+
+float DataFileReader::NumberOrBuiltIn(const json& object, std::string_view place,
+                                      std::string_view field, float builtIn, NumberRange range) {
+  if (const std::optional<float> value = Number(object, place, field, range)) return *value;
+  std::ostringstream warning;
+  warning << m_source.path.string() << ": " << Member(place, field) << ": using the built-in "
+          << builtIn;
+  engine::Log::Warning(warning.str());
+  return builtIn;
 }
 
 std::optional<int> DataFileReader::Integer(const json& object, std::string_view place,

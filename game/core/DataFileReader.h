@@ -21,8 +21,9 @@ namespace game {
 // of its placed objects) and reports each bad one as "<file>: <place>: <problem>", so that a
 // designer can find it: "track.length: expected a positive number", "objects[4].position:
 // expected an array of 3 numbers", "upgrades[2].baseCost: missing". A loader reads everything it
-// needs, then uses nothing when failed(): all the faults are reported at once. Load time only:
-// it allocates.
+// needs, so that all the faults are reported at once, then decides what it keeps: a level file
+// uses nothing when failed(), a game data section keeps what still works (GameData.h). Load
+// time only: it allocates.
 //
 // A read takes the object, the object's place ("" for the document itself) and the field. The
 // form without a fallback reports a missing field as "missing"; the form with one gives the
@@ -34,6 +35,8 @@ namespace game {
 //   Text                                      "expected a text"
 //   Enum     a text among the given names     "expected one of \"Left\", \"Right\""
 //   Vector   an array of 3 finite numbers     "expected an array of 3 numbers"
+// NumberOrBuiltIn is for a field that has a value the game plays with when the file's is bad:
+// it reports a missing or bad field as an error, then warns "<place>: using the built-in 8".
 // Objects and arrays are parts of the file: a missing one or one of another kind is reported as
 // "expected <what it must be>", which tells a designer more than "missing".
 class DataFileReader {
@@ -51,6 +54,8 @@ class DataFileReader {
                               float fallback, NumberRange range = {}) {
     return Has(object, field) ? Number(object, place, field, range) : fallback;
   }
+  float NumberOrBuiltIn(const json& object, std::string_view place, std::string_view field,
+                        float builtIn, NumberRange range = {});
   std::optional<int> Integer(const json& object, std::string_view place, std::string_view field,
                              IntRange range = {});
   std::optional<int> Integer(const json& object, std::string_view place, std::string_view field,

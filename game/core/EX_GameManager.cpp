@@ -9,7 +9,7 @@
 namespace game {
 
 void EX_GameManager::Start() {
-  engine::Analytics::LevelStarted(CurrentLevelNumber() + 1);
+  engine::Analytics::LevelStarted(ShownLevelNumber());
   GameManager::Start();
   if (Banner) Banner->SetActive(false);
 }
@@ -22,13 +22,13 @@ void EX_GameManager::StartGame() {
 
 void EX_GameManager::Win() {
   if (IsOver()) return;
-  engine::Analytics::LevelCompleted(CurrentLevelNumber() + 1);
+  engine::Analytics::LevelCompleted(ShownLevelNumber());
   GameManager::Win();
 }
 
 void EX_GameManager::Lose() {
   if (IsOver()) return;
-  engine::Analytics::LevelFailed(CurrentLevelNumber() + 1);
+  engine::Analytics::LevelFailed(ShownLevelNumber());
   GameManager::Lose();
 }
 

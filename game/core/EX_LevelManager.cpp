@@ -4,10 +4,13 @@
 
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "game/core/BuiltInLevel.h"
 #include "game/core/DPManager.h"
 #include "game/core/LevelLoader.h"
 #include "game/core/SceneContract.h"
+#include "game/core/ValueRange.h"
 
 namespace game {
 namespace {
@@ -24,19 +27,38 @@ std::string Printable(std::string_view name) {
 }  // namespace
 
 void EX_LevelManager::Awake() {
+  currentLevelNumber = ReadLevelNumber();
+  if (gameObject().scene().isBuilding()) {
+    LoadThisLevel();
+    return;
+  }
+  engine::Log::Warning("EX_LevelManager on '" + gameObject().name() +
+                       "': made after the scene was built, so it loads no level; it reads \"" +
+                       std::string(PrefKeys::kLevel) + "\" as " +
+                       std::to_string(currentLevelNumber));
+}
+
+int EX_LevelManager::ReadLevelNumber() {
+  static constexpr IntRange kPlayable = IntRange::AtLeast(0);
+  const int saved = engine::PlayerPrefs::GetInt(PrefKeys::kLevel, 0);
+  if (kPlayable.Contains(saved)) return saved;
+  // Not a progress the game ever saves: it plays, shows and reports as the first level.
+  engine::Log::Warning("EX_LevelManager: preference \"" + std::string(PrefKeys::kLevel) + "\" is " +
+                       std::to_string(saved) + ", expected " + kPlayable.Expected() + "; using 0");
+  return 0;
+}
+
+void EX_LevelManager::LoadThisLevel() {
   LevelLoader::EnsureRegistered();
-  currentLevelNumber = engine::PlayerPrefs::GetInt(PrefKeys::kLevel, 0);
   const std::vector<std::string> order = SplitLevelOrder(DPManager::ReadLevels());
   levels.clear();
   levelCount = static_cast<int>(order.size());
   engine::Time::SetTimeScale(1.0f);
-  levels.push_back(LoadEntryOrFirst(order, PickIndex()));
+  levels.push_back(LoadPlayable(order, PickIndex()));
   if (const LevelPtr level = LoadLevel(0)) level->InitiliazeLevel();
 }
 
 int EX_LevelManager::PickIndex() {
-  // A number below 0 is not a saved progress; it plays from the start of the order.
-  if (currentLevelNumber < 0) return 0;
   if (currentLevelNumber < levelCount) return currentLevelNumber;
   levelnumber = engine::Random::Range(0, levelCount);
   return levelnumber;
@@ -59,6 +81,16 @@ EX_LevelManager::LevelPtr EX_LevelManager::LoadEntryOrFirst(const std::vector<st
   engine::Log::Warning("EX_LevelManager: playing the first entry of the level order instead of \"" +
                        Printable(order[position]) + "\"");
   return LoadEntry(order.front());
+}
+
+EX_LevelManager::LevelPtr EX_LevelManager::LoadPlayable(const std::vector<std::string>& order,
+                                                        int index) const {
+  if (LevelPtr level = LoadEntryOrFirst(order, index)) return level;
+  std::string failed = "entry \"" + Printable(order[static_cast<std::size_t>(index)]) + "\"";
+  if (index != 0) failed += " and the first entry \"" + Printable(order.front()) + "\"";
+  engine::Log::Error("EX_LevelManager: " + failed +
+                     " of the level order failed to load; the built-in level plays");
+  return BuiltInLevel::Get();
 }
 
 std::vector<std::string> EX_LevelManager::SplitLevelOrder(std::string_view order) {

@@ -15,8 +15,7 @@ namespace game {
 // order a random entry is played. Lives with the scene, so every load reads "level" anew.
 class EX_LevelManager : public LevelManager<EX_LevelManager, EX_Level> {
  public:
-
-  // The 0-based level number of this load; it does not change within the load.
+  // The 0-based level number of this load, never below 0; it does not change within the load.
   int currentLevelNumber = 0;
   // The index drawn at random when currentLevelNumber is past the end of the order.
   int levelnumber = 0;
@@ -25,10 +24,13 @@ class EX_LevelManager : public LevelManager<EX_LevelManager, EX_Level> {
   // Entries in the level order.
   int levelCount = 0;
 
-  // Loads the level of this load and creates its content, so it exists before any Start;
-  // sets the time scale to 1. A level that cannot be loaded (a missing or malformed asset, or
-  // an entry that would leave the levels folder, which is refused like a missing one) is
-  // replaced by the first entry of the order; when that fails too the world stays empty.
+  // Reads the level number from "level" (below 0 reads as 0, with a warning). Woken as part
+  // of the scene's build, it then loads this load's level and creates its content, so it
+  // exists before any Start, and sets the time scale to 1. A level that cannot be loaded (a
+  // missing or malformed asset, or an entry that would leave the levels folder, refused like a
+  // missing one) is replaced by the first entry of the order, and when that fails too by the
+  // built-in level, with an error. Made later (a holder made on first use) it loads nothing
+  // and warns: a level made mid-run would land on a game under way.
   void Awake() override;
 
   // Nothing to do at a level's completion yet.
@@ -42,9 +44,12 @@ class EX_LevelManager : public LevelManager<EX_LevelManager, EX_Level> {
   static bool IsSafeLevelName(std::string_view name);
 
  private:
+  static int ReadLevelNumber();
+  void LoadThisLevel();
   int PickIndex();
   LevelPtr LoadEntry(const std::string& name) const;
   LevelPtr LoadEntryOrFirst(const std::vector<std::string>& order, int index) const;
+  LevelPtr LoadPlayable(const std::vector<std::string>& order, int index) const;
 };
 
 }  // namespace game

@@ -2,11 +2,14 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonFile.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "game/core/DataFileReader.h"
 
@@ -17,11 +20,14 @@ namespace game {
 //   class RunnerTuning {
 //    public:
 //     static constexpr GameData::Section kSection = GameData::ObjectSection("runner");
-//     static RunnerTuning FromData(DataFileReader& reader, const nlohmann::json& section);
+//     static std::optional<RunnerTuning> FromData(DataFileReader& reader,
+//                                                 const nlohmann::json& section);
 //   };
 // FromData reads the section's fields with places that start with its name ("runner.runSpeed",
-// "upgrades[2].baseCost"); what it returns is dropped when the reader has failed, so it reads
-// on past a fault and every fault of the section is reported at once.
+// "upgrades[2].baseCost") and reads on past a fault, so every fault of the section is reported
+// at once. A reported fault does not drop the section by itself: the type keeps what still
+// works (it leaves out a bad curve key or record, or plays a bad field with its built-in value)
+// and gives nullopt only when what is left cannot work (an empty curve, a missing upgrade).
 class GameData {
  public:
   // The file's asset name below the Resources folder.
@@ -36,7 +42,8 @@ class GameData {
   static constexpr Section ListSection(std::string_view name) { return {name, true}; }
 
   // T's section of the file in the Resources folder, read on the first call and shared after;
-  // null after its faults were logged (a later call reads the file again). Load time only.
+  // null after its faults were logged, when it cannot work (a later call reads the file
+  // again). Load time only.
   template <class T>
   static std::shared_ptr<const T> Load() {
     // Registering again would drop T's section from the Resources cache.
@@ -48,7 +55,18 @@ class GameData {
     return engine::Resources::Load<T>(kAssetName);
   }
 
-  // T's section of the source's file, or null after logging every fault found in it.
+  // For a type whose every field has a built-in value: T's section, or T's built-in values
+  // after a warning when the section cannot be had (its loader has logged why). Load time only.
+  template <class T>
+  static T LoadOrBuiltIn() {
+    if (const std::shared_ptr<const T> data = Load<T>()) return *data;
+    engine::Log::Warning(std::string(kAssetName) + " data: \"" + std::string(T::kSection.name) +
+                         "\": using the built-in values");
+    return T{};
+  }
+
+  // T's section of the source's file after logging every fault found in it, or null when the
+  // file or the section is unreadable or T finds that what is left cannot work.
   template <class T>
   static std::shared_ptr<T> Read(const engine::AssetSource& source) {
     const std::optional<nlohmann::json> document = engine::JsonFile::Read(source.path);
@@ -56,8 +74,8 @@ class GameData {
     DataFileReader reader(source);
     const nlohmann::json* section = Find(reader, *document, T::kSection);
     if (section == nullptr) return nullptr;
-    auto data = std::make_shared<T>(T::FromData(reader, *section));
-    return reader.failed() ? nullptr : data;
+    std::optional<T> data = T::FromData(reader, *section);
+    return data ? std::make_shared<T>(std::move(*data)) : nullptr;
   }
 
  private:

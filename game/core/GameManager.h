@@ -6,8 +6,9 @@
 #include "engine/platform/Haptics.h"
 #include "game/core/EX_LevelManager.h"
 #include "game/core/EventManager.h"
-#include "game/core/Singleton.h"
+#include "game/core/SaturatingAdd.h"
 #include "game/core/SceneContract.h"
+#include "game/core/Singleton.h"
 
 namespace game {
 
@@ -25,9 +26,9 @@ class GameManager : public Singleton<T> {
   void Start() override;
   // Nothing in the base.
   virtual void Perfect() {}
-  // "level" := this load's number + 1, Win, the success haptic, then OnLevelWon: the screens
-  // show the confetti and the level-complete panel with 3 stars. Checks nothing: the concrete
-  // manager guards it.
+  // "level" := this load's number + 1 (held at the largest int), Win, the success haptic,
+  // then OnLevelWon: the screens show the confetti and the level-complete panel with 3 stars.
+  // Checks nothing: the concrete manager guards it.
   virtual void Win();
   // Lose, the failure haptic, then OnLevelLost: the game-over panel; "level" is kept. Checks
   // nothing either.
@@ -36,6 +37,9 @@ class GameManager : public Singleton<T> {
  protected:
   // This load's 0-based level number; 0 once the level manager is gone at quit.
   static int CurrentLevelNumber();
+  // The same counted from 1, as the screens show it and analytics report it; held at the
+  // largest int.
+  static int ShownLevelNumber() { return SaturatingAdd(CurrentLevelNumber(), 1); }
 };
 
 template <class T>
@@ -45,7 +49,7 @@ void GameManager<T>::Start() {
 
 template <class T>
 void GameManager<T>::Win() {
-  engine::PlayerPrefs::SetInt(PrefKeys::kLevel, CurrentLevelNumber() + 1);
+  engine::PlayerPrefs::SetInt(PrefKeys::kLevel, SaturatingAdd(CurrentLevelNumber(), 1));
   state = STATE::Win;
   engine::Haptics::Play(engine::HapticPreset::Success);
   EventManager::OnLevelWon.Invoke();

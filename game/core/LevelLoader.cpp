@@ -11,12 +11,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonFile.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/BoxCollider.h"
 #include "game/core/DataFileReader.h"
 #include "game/core/LevelObjectKinds.h"
-#include "game/core/LevelTrack.h"
 #include "game/core/PlacedObject.h"
-#include "game/core/TrackLook.h"
+#include "game/core/TrackBuilder.h"
 
 namespace game {
 namespace {
@@ -83,21 +81,9 @@ std::vector<Placement> ReadPlacements(const engine::AssetSource& source, const j
   return placements;
 }
 
-void BuildTrack(engine::Scene& scene, engine::Transform& levelRoot, const TrackLayout& layout) {
-  engine::GameObject& track = scene.CreateGameObject("Track", &levelRoot);
-  auto& description = track.AddComponent<LevelTrack>();
-  description.length = layout.length;
-  description.width = layout.width;
-  // A solid slab under the road, so bodies rest on it.
-  auto& ground = track.AddComponent<engine::BoxCollider>();
-  ground.SetCenter({0.0f, -0.5f, layout.length / 2.0f});
-  ground.SetSize({layout.width, 1.0f, layout.length});
-  TrackLook::Dress(track, layout.length, layout.width);
-}
-
 engine::GameObject& BuildContent(engine::Scene& scene, const LevelContent& content) {
   engine::GameObject& root = scene.CreateGameObject("Level");
-  BuildTrack(scene, root.transform(), content.track);
+  TrackBuilder::Build(scene, root.transform(), content.track.length, content.track.width);
   for (const Placement& placement : content.placements) {
     engine::Transform& placed = scene.Instantiate(*placement.prefab, &root.transform()).transform();
     placed.SetLocalPosition(placement.position);

@@ -1,21 +1,12 @@
 #include "game/core/ValueRange.h"
 
-#include <array>
-#include <charconv>
 #include <type_traits>
 
+#include "engine/core/NumberText.h"
+
 namespace game {
-namespace {
 
-// The shortest text that reads back as the value: 0.1 gives "0.1", not "0.100000".
-template <class T>
-std::string Text(T value) {
-  std::array<char, 32> buffer{};
-  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-  return std::string(buffer.data(), end);
-}
-
-}  // namespace
+using engine::NumberText;
 
 template <class T>
 bool ValueRange<T>::Contains(T value) const {
@@ -30,15 +21,17 @@ std::string ValueRange<T>::Expected() const {
   if (min == T{0} && minExclusive && !max) return "a positive " + number;
   // Ranges with bounds that are allowed read best in the words designers use for them.
   if (!minExclusive && !maxExclusive) {
-    if (min && max) return "a " + number + " from " + Text(*min) + " to " + Text(*max);
-    if (min) return "a " + number + " of " + Text(*min) + " or more";
-    if (max) return "a " + number + " of " + Text(*max) + " or less";
+    if (min && max)
+      return "a " + number + " from " + NumberText::Shortest(*min) + " to " +
+             NumberText::Shortest(*max);
+    if (min) return "a " + number + " of " + NumberText::Shortest(*min) + " or more";
+    if (max) return "a " + number + " of " + NumberText::Shortest(*max) + " or less";
     return "a " + number;
   }
   std::string text = "a " + number;
-  if (min) text += (minExclusive ? " above " : " at least ") + Text(*min);
+  if (min) text += (minExclusive ? " above " : " at least ") + NumberText::Shortest(*min);
   if (min && max) text += " and";
-  if (max) text += (maxExclusive ? " below " : " at most ") + Text(*max);
+  if (max) text += (maxExclusive ? " below " : " at most ") + NumberText::Shortest(*max);
   return text;
 }
 

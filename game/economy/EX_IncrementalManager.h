@@ -46,12 +46,14 @@ class EX_IncrementalManager : public Singleton<EX_IncrementalManager> {
   // Loads every record from the preferences, in list order.
   void LoadIncrementals();
   // level := the saved level (0 when none); currentCost := the saved price (baseCost when
-  // none), used as saved rather than recomputed.
+  // none), used as saved rather than recomputed. A negative level reads as 0, and a negative or
+  // non-finite price as FindNextCost of the level, each with a warning naming the key.
   static void LoadIncremental(Incremental& inc);
   // The first record with exactly this ID, or nullptr. Allocates nothing.
   Incremental* FindIncremental(std::string_view id);
   // The price of the purchase that takes the record from its level L to L + 1:
-  // baseCost + increment * L + expoRatio * L(L + 1) / 2.
+  // baseCost + increment * L + expoRatio * L(L + 1) / 2, a level below 0 counting as 0. Never
+  // negative nor infinite: it saturates at 0 and at the largest float, which NaN also gives.
   static float FindNextCost(const Incremental& inc);
 
   // Slides the upgrade panel away when play starts.

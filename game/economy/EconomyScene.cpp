@@ -6,7 +6,8 @@
 namespace game {
 
 void EconomyScene::Build(EX_IncrementalManager& shop) {
-  // A broken data file has been reported by its loader; the shop then has no upgrades.
+  // An upgrade list that cannot work has been reported by its loader; the shop then has no
+  // upgrades.
   if (const auto catalogue = GameData::Load<UpgradeCatalogue>()) {
     shop.IncrementalList = catalogue->records;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -17,7 +18,9 @@ namespace game {
 //    "IncreaseAmount": 1, "hasEvolve": true, "evolveRate": 3}
 // "hasEvolve" may be left out (false), "evolveRate" too (1). Costs are numbers >= 0, IDs are
 // unique and the six IDs the game names must all be there; an evolving upgrade needs an
-// evolveRate of at least 1.
+// evolveRate of at least 1. A bad record, or a later one with an ID already taken, is reported
+// and left out; the list is refused when one of the six is not among the records kept, since
+// the stats and the shop are not defined without them.
 // Loaded with GameData::Load<UpgradeCatalogue>().
 class UpgradeCatalogue {
  public:
@@ -25,7 +28,8 @@ class UpgradeCatalogue {
 
   std::vector<Incremental> records;
 
-  static UpgradeCatalogue FromData(DataFileReader& reader, const nlohmann::json& section);
+  static std::optional<UpgradeCatalogue> FromData(DataFileReader& reader,
+                                                  const nlohmann::json& section);
 };
 
 }  // namespace game

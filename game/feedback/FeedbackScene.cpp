@@ -6,12 +6,12 @@
 
 #include "engine/audio/AudioSynth.h"
 #include "engine/core/GameObject.h"
+#include "game/core/SceneContract.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/EX_ParticleManager.h"
 #include "game/feedback/ObjectPool.h"
 #include "game/feedback/ParticleManager.h"
 #include "game/feedback/ParticleTemplates.h"
-#include "game/core/SceneContract.h"
 
 namespace game {
 
@@ -27,14 +27,10 @@ std::vector<Sound> GameSounds() {
     float pitch;
   };
   constexpr Entry kEntries[] = {
-      {Sounds::kShoot, "Shot", 0.35f, 1.0f},
-      {Sounds::kBulletHit, "Hit", 0.45f, 1.6f},
-      {Sounds::kGate, "GatePass", 0.8f, 1.0f},
-      {Sounds::kHit, "Hit", 1.0f, 1.0f},
-      {Sounds::kMoney, "Coin", 0.7f, 1.0f},
-      {Sounds::kXP, "Pop", 0.6f, 1.2f},
-      {Sounds::kEvolve, "LevelUp", 0.9f, 1.0f},
-      {Sounds::kButtonClick, "Click", 0.8f, 1.0f},
+      {Sounds::kShoot, "Shot", 0.35f, 1.0f},    {Sounds::kBulletHit, "Hit", 0.45f, 1.6f},
+      {Sounds::kGate, "GatePass", 0.8f, 1.0f},  {Sounds::kHit, "Hit", 1.0f, 1.0f},
+      {Sounds::kMoney, "Coin", 0.7f, 1.0f},     {Sounds::kXP, "Pop", 0.6f, 1.2f},
+      {Sounds::kEvolve, "LevelUp", 0.9f, 1.0f}, {Sounds::kButtonClick, "Click", 0.8f, 1.0f},
   };
   std::vector<Sound> sounds;
   for (const Entry& entry : kEntries) {

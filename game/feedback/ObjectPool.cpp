@@ -1,6 +1,7 @@
 #include "game/feedback/ObjectPool.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -98,7 +99,8 @@ engine::GameObject* ObjectPool::GetPooledObject(const engine::Prefab* prefab,
 }
 
 void ObjectPool::ReturnToPool(engine::GameObject& instance, float delay) {
-  if (delay > 0.0f) {
+  // NaN and infinities go to the wait, which refuses them.
+  if (delay > 0.0f || !std::isfinite(delay)) {
     ReturnToPoolAfterDelay(instance, delay);
   } else {
     ReturnPooledObject(instance);
@@ -106,6 +108,12 @@ void ObjectPool::ReturnToPool(engine::GameObject& instance, float delay) {
 }
 
 void ObjectPool::ReturnToPoolAfterDelay(engine::GameObject& instance, float delay) {
+  // A wait without end would keep the instance out for ever.
+  if (!std::isfinite(delay)) {
+    ReportNonFiniteDelay(instance, delay);
+    ReturnPooledObject(instance);
+    return;
+  }
   const PooledInstance& mark = MarkOf(instance);
   // A handle and a count fit the action's inline storage: scheduling allocates nothing.
   RunAfter(delay, [markHandle = mark.handle(), lease = mark.lease()] {
@@ -157,6 +165,13 @@ void ObjectPool::ReportNotARow(const engine::Prefab* prefab) {
   if (m_reportedTemplates.FirstReport(name)) {
     engine::Log::Error("ObjectPool: '" + std::string(name) + "' is not a row of the pool");
   }
+}
+
+void ObjectPool::ReportNonFiniteDelay(const engine::GameObject& instance, float delay) {
+  if (!m_reportedDelays.FirstReport(instance.name())) return;
+  engine::Log::Warning("ObjectPool: a delay of " + std::to_string(delay) +
+                       " seconds before returning '" + instance.name() +
+                       "' is not a finite time; parked at once");
 }
 
 const PooledObject* ObjectPool::FindRow(const engine::Prefab* prefab) const {

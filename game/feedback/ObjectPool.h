@@ -51,9 +51,11 @@ class ObjectPool : public Singleton<ObjectPool> {
 
   // Parks the instance after delay seconds of scaled time (a time scale of 0 holds it), or at
   // once when delay <= 0. A delayed return is dropped when the pool is disabled or destroyed
-  // first, and ignored with a warning when the instance was given back meanwhile.
+  // first, and ignored with a warning when the instance was given back meanwhile. A NaN or
+  // infinite delay parks it at once, with a warning once per template name.
   void ReturnToPool(engine::GameObject& instance, float delay);
-  // The delayed return of ReturnToPool; it runs on this pool's behaviour.
+  // The delayed return of ReturnToPool; it runs on this pool's behaviour. A NaN or infinite
+  // delay parks the instance at once, as ReturnToPool does.
   void ReturnToPoolAfterDelay(engine::GameObject& instance, float delay);
   // Parks the instance now: at the back of its template's list, under the holder at the world
   // origin with no rotation, then deactivated (so its OnDisable sees the origin). An instance
@@ -70,6 +72,8 @@ class ObjectPool : public Singleton<ObjectPool> {
  private:
   const PooledObject* FindRow(const engine::Prefab* prefab) const;
   void ReportNotARow(const engine::Prefab* prefab);
+  // Bursts may come every frame: a template's non-finite delays are reported once.
+  void ReportNonFiniteDelay(const engine::GameObject& instance, float delay);
   // A new instance of the row's template: named after it, marked, inactive, under the holder.
   engine::GameObject& MakeInstance(const engine::Prefab& prefab);
   engine::GameObject* TakeIdle(IdleList& idle);
@@ -77,6 +81,7 @@ class ObjectPool : public Singleton<ObjectPool> {
   PooledInstance& MarkOf(engine::GameObject& instance);
 
   engine::ReportedNames m_reportedTemplates;
+  engine::ReportedNames m_reportedDelays;
 };
 
 }  // namespace game

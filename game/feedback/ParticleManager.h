@@ -37,7 +37,8 @@ class ParticleManager : public Singleton<ParticleManager> {
   Template uiParticle;
 
   // A burst at the world position with no rotation at the scene root, parked again after
-  // lifetime seconds of scaled time (at once for <= 0). Nothing for a template the pool lacks.
+  // lifetime seconds of scaled time (at once for <= 0, and for NaN or infinity, which the pool
+  // warns of). Nothing for a template the pool lacks.
   void InsParticle(const engine::Prefab* prefab, const glm::vec3& position, float lifetime);
   // The same, returning the burst so the caller can tint or move it during its lifetime;
   // nullptr for a template the pool lacks. The pool takes it back whatever the caller does

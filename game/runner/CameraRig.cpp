@@ -4,8 +4,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
-#include "game/runner/EX_CameraManager.h"
 #include "game/core/SceneContract.h"
+#include "game/runner/EX_CameraManager.h"
 
 namespace game {
 

@@ -13,12 +13,13 @@
 #include "game/core/EX_GameManager.h"
 #include "game/core/EX_TimeManager.h"
 #include "game/core/EventManager.h"
+#include "game/core/SaturatingAdd.h"
+#include "game/core/SceneContract.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/ParticleManager.h"
 #include "game/runner/EX_CameraManager.h"
 #include "game/runner/IInteractable.h"
 #include "game/runner/IPhaseShooter.h"
-#include "game/core/SceneContract.h"
 
 namespace game {
 
@@ -159,7 +160,8 @@ void PlayerController::ReachRoadEnd(engine::Collider& end) {
   EventManager::OnPlayerEnd.Invoke();
   end.SetEnabled(false);
   if (playerRb) playerRb->SetIsKinematic(true);
-  engine::PlayerPrefs::SetInt(PrefKeys::kEndCounter, engine::PlayerPrefs::GetInt(PrefKeys::kEndCounter, 1) + 1);
+  const int endCounter = engine::PlayerPrefs::GetInt(PrefKeys::kEndCounter, 1);
+  engine::PlayerPrefs::SetInt(PrefKeys::kEndCounter, SaturatingAdd(endCounter, 1));
   EX_TimeManager::Timer(kWinDelaySeconds, [] {
     if (EX_GameManager* manager = EX_GameManager::Instance()) manager->Win();
   });

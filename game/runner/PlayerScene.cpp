@@ -11,19 +11,15 @@ namespace game {
 
 namespace {
 
-// Used when the game data file cannot be read (its loader has said why).
-constexpr float kFallbackRunSpeed = 8.0f;
-constexpr float kFallbackSideways = 1.0f;
-constexpr float kFallbackClamp = 4.3f;
 // The runner's volume: her body up to the shoulders, so bullets leaving the snakes above her
 // head do not start inside it.
 constexpr glm::vec3 kVolumeSize{1.0f, 1.6f, 1.0f};
 
 void ApplyTuning(PlayerController& runner) {
-  const auto tuning = GameData::Load<RunnerTuning>();
-  runner.runSpeed = tuning != nullptr ? tuning->runSpeed : kFallbackRunSpeed;
-  runner.runSpeedSideways = tuning != nullptr ? tuning->runSpeedSideways : kFallbackSideways;
-  runner.clampValue = tuning != nullptr ? tuning->clampValue : kFallbackClamp;
+  const RunnerTuning tuning = GameData::LoadOrBuiltIn<RunnerTuning>();
+  runner.runSpeed = tuning.runSpeed;
+  runner.runSpeedSideways = tuning.runSpeedSideways;
+  runner.clampValue = tuning.clampValue;
 }
 
 }  // namespace

@@ -4,14 +4,15 @@
 
 namespace game {
 
-RunnerTuning RunnerTuning::FromData(DataFileReader& reader, const nlohmann::json& section) {
-  const auto positive = [&](std::string_view field) {
-    return reader.Number(section, kSection.name, field, NumberRange::Positive()).value_or(0.0f);
-  };
+std::optional<RunnerTuning> RunnerTuning::FromData(DataFileReader& reader,
+                                                   const nlohmann::json& section) {
   RunnerTuning tuning;
-  tuning.runSpeed = positive("runSpeed");
-  tuning.runSpeedSideways = positive("runSpeedSideways");
-  tuning.clampValue = positive("clampValue");
+  const auto positive = [&](std::string_view field, float builtIn) {
+    return reader.NumberOrBuiltIn(section, kSection.name, field, builtIn, NumberRange::Positive());
+  };
+  tuning.runSpeed = positive("runSpeed", tuning.runSpeed);
+  tuning.runSpeedSideways = positive("runSpeedSideways", tuning.runSpeedSideways);
+  tuning.clampValue = positive("clampValue", tuning.clampValue);
   return tuning;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "game/core/DataFileReader.h"
@@ -12,16 +14,19 @@ namespace game {
 //   "runSpeed": forward speed in world units per second;
 //   "runSpeedSideways": steering gain, applied to the finger's pixels of movement per frame;
 //   "clampValue": how far from the track's centre line she may go, in world units.
-// Loaded with GameData::Load<RunnerTuning>().
+// A missing or bad one plays with its built-in value, so the section always works.
+// Loaded with GameData::LoadOrBuiltIn<RunnerTuning>().
 class RunnerTuning {
  public:
   static constexpr GameData::Section kSection = GameData::ObjectSection("runner");
 
-  float runSpeed = 0.0f;
-  float runSpeedSideways = 0.0f;
-  float clampValue = 0.0f;
+  // The built-in values.
+  float runSpeed = 8.0f;
+  float runSpeedSideways = 1.0f;
+  float clampValue = 4.3f;
 
-  static RunnerTuning FromData(DataFileReader& reader, const nlohmann::json& section);
+  static std::optional<RunnerTuning> FromData(DataFileReader& reader,
+                                              const nlohmann::json& section);
 };
 
 }  // namespace game

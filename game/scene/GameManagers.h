@@ -23,8 +23,7 @@ namespace game {
 // content when it wakes, and that content may ask for any of the others.
 using GameManagers =
     ManagerSet<DPManager, EX_TimeManager, EX_GameManager, PlayerStatManager, AudioManager,
-               ParticleManager, ObjectPool, CheatManager, EX_IncrementalManager,
-               EX_CurrencyManager, EX_CameraManager, EX_UIManager, StageUIManager,
-               EX_LevelManager>;
+               ParticleManager, ObjectPool, CheatManager, EX_IncrementalManager, EX_CurrencyManager,
+               EX_CameraManager, EX_UIManager, StageUIManager, EX_LevelManager>;
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/EX_GameManager.h"
 #include "game/core/EX_LevelManager.h"
+#include "game/core/SaturatingAdd.h"
 
 namespace game {
 
@@ -47,7 +48,7 @@ StartScreen& StartScreen::Build(engine::Scene& scene) {
 
 void StartScreen::Start() {
   if (const EX_LevelManager* levels = EX_LevelManager::Instance(); levels != nullptr && title) {
-    title->SetText("LEVEL " + std::to_string(levels->currentLevelNumber + 1));
+    title->SetText("LEVEL " + std::to_string(SaturatingAdd(levels->currentLevelNumber, 1)));
   }
   if (hint) {
     engine::Tweens::Scale(*hint, kHintPulseScale, kHintPulseSeconds)

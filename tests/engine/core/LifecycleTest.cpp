@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -15,6 +16,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::IsSupersetOf;
 
 // Writes every hook it receives, prefixed with its label, into a shared journal.
 class Recorder : public Behaviour {
@@ -28,19 +30,30 @@ class Recorder : public Behaviour {
   void FixedUpdate() override { Note("FixedUpdate"); }
   void Update() override {
     Note("Update");
-    if (!onNextUpdate) return;
-    const std::function<void()> action = std::move(onNextUpdate);
-    onNextUpdate = nullptr;
-    action();
+    RunOnce(onNextUpdate);
   }
   void LateUpdate() override { Note("LateUpdate"); }
-  void OnDisable() override { Note("OnDisable"); }
-  void OnDestroy() override { Note("OnDestroy"); }
+  void OnDisable() override {
+    Note("OnDisable");
+    RunOnce(onDisable);
+  }
+  void OnDestroy() override {
+    Note("OnDestroy");
+    RunOnce(onDestroy);
+  }
 
-  // Runs once, in the next Update.
+  // Each runs once, in the next call of its hook.
   std::function<void()> onNextUpdate;
+  std::function<void()> onDisable;
+  std::function<void()> onDestroy;
 
  private:
+  static void RunOnce(std::function<void()>& slot) {
+    if (!slot) return;
+    const std::function<void()> action = std::move(slot);
+    slot = nullptr;
+    action();
+  }
   void Note(const char* hook) { m_journal.push_back(m_label + "." + hook); }
   std::vector<std::string>& m_journal;
   std::string m_label;
@@ -63,7 +76,28 @@ class Lifecycle : public testing::EngineTest {
     return kept;
   }
 
+  // An object whose OnDisable and OnDestroy make objects: one kept across loads, one under an
+  // object that was torn down before it.
+  void AddTeardownMaker() {
+    Transform& earlier = AddRecorder("earlier").transform();
+    Recorder& maker = AddRecorder("maker");
+    maker.onDisable = [this] { AddRecorder("made in OnDisable"); };
+    maker.onDestroy = [this, &earlier] {
+      AddRecorder("made in OnDestroy");
+      scene().DontDestroyOnLoad(AddRecorder("kept").gameObject());
+      AddRecorder("under earlier", &earlier);
+    };
+  }
+
   std::vector<std::string> journal;
+};
+
+// Makes another of itself in every OnDestroy, so a teardown that waited for it would never end.
+class EndlessMaker : public Behaviour {
+ public:
+  void OnDestroy() override {
+    gameObject().scene().CreateGameObject("endless").AddComponent<EndlessMaker>();
+  }
 };
 
 TEST_F(Lifecycle, AwakeAndOnEnableAtCreationThenStartOnceBeforeTheFirstUpdate) {
@@ -232,6 +266,86 @@ TEST_F(Lifecycle, ReloadRebuildsTheSceneAndKeepsSurvivors) {
   EXPECT_EQ(scene().FindObjectOfType<Counter>(), &counter);
   EXPECT_EQ(counter.value, 7);
   EXPECT_EQ(scene().objectCount(), 2u);
+}
+
+TEST_F(Lifecycle, ReloadDestroysWhatTheTeardownMadeExceptSurvivors) {
+  AddTeardownMaker();
+  RunFrames(1);
+  journal.clear();
+  LogCapture log;
+
+  scene().RequestReload();
+  RunFrames(1);
+  EXPECT_THAT(
+      Transitions(),
+      ElementsAre("earlier.OnDisable", "earlier.OnDestroy", "maker.OnDisable",
+                  "made in OnDisable.Awake", "made in OnDisable.OnEnable", "maker.OnDestroy",
+                  "made in OnDestroy.Awake", "made in OnDestroy.OnEnable", "kept.Awake",
+                  "kept.OnEnable", "under earlier.Awake", "under earlier.OnEnable",
+                  "made in OnDisable.OnDisable", "made in OnDisable.OnDestroy",
+                  "made in OnDestroy.OnDisable", "made in OnDestroy.OnDestroy",
+                  "under earlier.OnDisable", "under earlier.OnDestroy"));
+  EXPECT_EQ(scene().Find("made in OnDisable"), nullptr);
+  EXPECT_EQ(scene().Find("made in OnDestroy"), nullptr);
+  ASSERT_NE(scene().Find("kept"), nullptr);
+  EXPECT_EQ(scene().objectCount(), 1u);
+  EXPECT_TRUE(
+      log.Contains(LogLevel::Warning, "'made in OnDisable', 'made in OnDestroy', 'under earlier'"));
+  EXPECT_FALSE(log.Contains(LogLevel::Warning, "'kept'"));
+}
+
+TEST_F(Lifecycle, QuitDestroysWhatTheTeardownMadeSurvivorsIncluded) {
+  AddTeardownMaker();
+  RunFrames(1);
+  journal.clear();
+  LogCapture log;
+
+  scene().Quit();
+  EXPECT_EQ(scene().objectCount(), 0u);
+  EXPECT_THAT(Transitions(),
+              IsSupersetOf({"made in OnDisable.OnDestroy", "made in OnDestroy.OnDestroy",
+                            "kept.OnDestroy", "under earlier.OnDestroy"}));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "'kept'"));
+}
+
+TEST_F(Lifecycle, TeardownThatKeepsMakingObjectsEndsAndIsReported) {
+  scene().CreateGameObject("endless").AddComponent<EndlessMaker>();
+  LogCapture log;
+
+  scene().RequestReload();
+  RunFrames(1);
+  EXPECT_EQ(scene().Find("endless"), nullptr);
+  EXPECT_EQ(scene().objectCount(), 0u);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "'endless'"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "without OnDisable/OnDestroy: 'endless'"));
+}
+
+TEST_F(Lifecycle, SceneIsBuildingWhileItsBuilderRunsAndWhatItMadeWakes) {
+  struct NotesBuilding : Behaviour {
+    void Awake() override { wokeInBuild = gameObject().scene().isBuilding(); }
+    bool wokeInBuild = false;
+  };
+  std::vector<bool> seenByBuilder;
+  app->LoadScene([&](Scene& scene) {
+    seenByBuilder.push_back(scene.isBuilding());
+    scene.CreateGameObject("built").AddComponent<NotesBuilding>();
+  });
+  EXPECT_FALSE(scene().isBuilding());
+  EXPECT_TRUE(scene().Find("built")->GetComponent<NotesBuilding>()->wokeInBuild);
+
+  const Prefab prefab("Thing", [](Scene& scene) -> GameObject& {
+    GameObject& root = scene.CreateGameObject("root");
+    root.AddComponent<NotesBuilding>();
+    return root;
+  });
+  EXPECT_FALSE(scene().CreateGameObject("later").AddComponent<NotesBuilding>().wokeInBuild);
+  EXPECT_FALSE(scene().Instantiate(prefab).GetComponent<NotesBuilding>()->wokeInBuild);
+
+  scene().RequestReload();
+  RunFrames(1);
+  EXPECT_THAT(seenByBuilder, ElementsAre(true, true));
+  EXPECT_TRUE(scene().Find("built")->GetComponent<NotesBuilding>()->wokeInBuild);
+  EXPECT_FALSE(scene().isBuilding());
 }
 
 TEST_F(Lifecycle, DelayedActionFollowsScaledTimeAndDiesWithItsBehaviour) {

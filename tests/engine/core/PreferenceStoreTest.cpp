@@ -87,7 +87,7 @@ TEST(PreferenceStore, ReadGivesFallbackWhenKeyIsAbsentOrOfAnotherType) {
   store.SetInt("level", 3);
   EXPECT_TRUE(store.HasKey("level"));
   EXPECT_EQ(store.GetInt("level", 7), 3);
-  EXPECT_EQ(store.GetFloat("level", 1.5f), 1.5f);
+  EXPECT_EQ(store.GetFloat("level", 1.5f), 3.0f) << "an int reads as a float of its number";
   EXPECT_EQ(store.GetString("level", "none"), "none");
 
   store.SetFloat("level", 0.25f);  // another type replaces the int
@@ -97,6 +97,28 @@ TEST(PreferenceStore, ReadGivesFallbackWhenKeyIsAbsentOrOfAnotherType) {
   store.SetString("name", "Medusa");
   EXPECT_EQ(store.GetString("name"), "Medusa");
   EXPECT_EQ(store.GetInt("name", -1), -1);
+}
+
+// A tool that writes prefs.json may store a whole number as an int; the game reads it as a float.
+TEST(PreferenceStore, FloatReadOfAnIntEntryGivesItsNumber) {
+  ScratchFolder folder;
+  const fs::path file = folder / "prefs.json";
+  WriteBytes(file, R"({"version":1,"entries":{
+      "BaseRate":{"int":2}, "below":{"int":-7}, "odd":{"int":16777217},
+      "largest":{"int":2147483647}, "smallest":{"int":-2147483648}}})");
+  LogCapture capture;
+  const PreferenceStore store(file);
+  EXPECT_EQ(store.GetFloat("BaseRate", 1.0f), 2.0f);
+  EXPECT_EQ(store.GetFloat("below"), -7.0f);
+  EXPECT_EQ(store.GetFloat("odd"), 16777216.0f) << "past 2^24 an int rounds as float does";
+  EXPECT_EQ(store.GetFloat("largest"), 2147483648.0f);
+  EXPECT_EQ(store.GetFloat("smallest"), -2147483648.0f);
+  EXPECT_EQ(store.GetInt("BaseRate"), 2) << "the entry stays an int";
+  EXPECT_TRUE(capture.lines().empty());
+
+  PreferenceStore floats;
+  floats.SetFloat("rate", 2.0f);
+  EXPECT_EQ(floats.GetInt("rate", -1), -1) << "a float is never read as an int";
 }
 
 TEST(PreferenceStore, DeleteKeyRemovesOnlyThatKeyAndDeleteAllRemovesEvery) {

@@ -1,16 +1,28 @@
 #include "game/combat/BulletBehaviour.h"
 
+#include <cstdint>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/combat/BulletTemplate.h"
+#include "game/combat/BulletTuning.h"
 #include "game/combat/IDamageable.h"
+#include "game/combat/PlayerStatManager.h"
 #include "game/core/EX_GameManager.h"
+#include "game/core/LevelTrack.h"
 #include "game/feedback/ObjectPool.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/GameParts.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ShippedGameData.h"
+#include "tests/support/TempDirectory.h"
 
 namespace game {
 namespace {
@@ -33,13 +45,17 @@ class BulletTest : public testing::GameTest {
     manager = EX_GameManager::Instance();
   }
 
-  BulletBehaviour& Fire(float damage) {
+  // A bullet handed out at (0, 1, 0), not yet fired.
+  BulletBehaviour& Borrow() {
     engine::GameObject* bullet = ObjectPool::Instance()->GetPooledObject(
         manager->bulletPrefab.get(), {0, 1, 0}, glm::quat(1, 0, 0, 0), nullptr);
-    auto* behaviour = bullet->GetComponent<BulletBehaviour>();
-    behaviour->SetBulletMaterial(damage + 1);
-    behaviour->Fire(damage);
-    return *behaviour;
+    return *bullet->GetComponent<BulletBehaviour>();
+  }
+  BulletBehaviour& Fire(float damage) {
+    BulletBehaviour& bullet = Borrow();
+    bullet.SetBulletMaterial(damage + 1);
+    bullet.Fire(damage);
+    return bullet;
   }
   // A thin trigger across the lane, thinner than a bullet's step.
   Target& MakeTarget(float z, const char* tag = "Untagged") {
@@ -54,6 +70,34 @@ class BulletTest : public testing::GameTest {
   static bool Parked(const BulletBehaviour& bullet) {
     return !bullet.gameObject().activeSelf() &&
            bullet.transform().parent()->gameObject().name() == "Object Pool";
+  }
+  // A range no level could use up: the range curve yields a billion seconds for any bonus.
+  static void MakeRangeHuge() {
+    PlayerStatManager::Instance()->BulletRangeCurve = engine::AnimationCurve({{0, 1e9f, 0, 0}});
+  }
+  // The level's track from z0 along +z.
+  engine::GameObject& MakeTrack(float z0, float length) {
+    engine::GameObject& object = scene().CreateGameObject("Track");
+    object.transform().SetPosition({0, 0, z0});
+    object.AddComponent<LevelTrack>().length = length;
+    return object;
+  }
+  // Runs frames until the bullet is parked (600 at most); the farthest z it was seen flying at
+  // the end of a frame, or nothing when it never flew a frame.
+  std::optional<float> LastFlyingZ(const BulletBehaviour& bullet) {
+    std::optional<float> last;
+    for (int frame = 0; frame < 600; ++frame) {
+      RunFrames(1);
+      if (Parked(bullet)) return last;
+      last = bullet.transform().position().z;
+    }
+    ADD_FAILURE() << "the bullet still flies after 10 s, at z " << *last;
+    return last;
+  }
+  std::size_t BulletCount() {
+    std::size_t count = 0;
+    for (const auto& object : scene().objects()) count += object->name() == "Bullet";
+    return count;
   }
 
   EX_GameManager* manager;
@@ -128,6 +172,106 @@ TEST_F(BulletTest, BulletReusedAfterAHitFliesAgain) {
   EXPECT_EQ(again.bulletRb->velocity(), glm::vec3(0, 0, again.bulletSpeed));
   RunFrames(20);
   EXPECT_EQ(gate.hits.size(), 2u);
+}
+
+struct FlightEndCase {
+  const char* name;
+  std::optional<float> trackStart;  // nothing: no track
+  float trackLength;
+  float end;  // the z past which the bullet must not fly on
+};
+
+TEST_F(BulletTest, BulletWithAHugeRangeEndsPastTheTrackEndOrItsMaximumDistance) {
+  MakeRangeHuge();
+  const std::vector<FlightEndCase> cases = {
+      {"track ends first", 0.0f, 30.0f, 30.0f},
+      {"track placed further on", 10.0f, 30.0f, 40.0f},
+      {"no track", std::nullopt, 0.0f, 50.0f},
+      {"track ends beyond the maximum", 0.0f, 400.0f, 50.0f},
+  };
+  // A frame of 1/60 s holds one or two fixed steps of 0.02 s.
+  const float lastStep = 2 * 0.02f * BulletTemplate::kSpeed;
+  for (const FlightEndCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject* track = c.trackStart ? &MakeTrack(*c.trackStart, c.trackLength) : nullptr;
+    BulletBehaviour& bullet = Borrow();
+    bullet.maxFlightDistance = 50.0f;  // from z 0, where the fixture fires
+    bullet.Fire(0);
+    const std::optional<float> lastZ = LastFlyingZ(bullet);
+    ASSERT_TRUE(lastZ.has_value());
+    EXPECT_LE(*lastZ, c.end);
+    EXPECT_GT(*lastZ, c.end - lastStep);
+    EXPECT_FALSE(bullet.bulletCollider->enabled());
+    if (track != nullptr) engine::Object::Destroy(track);
+    RunFrames(1);
+  }
+}
+
+TEST_F(BulletTest, BulletFiredPastTheTrackEndParksInItsFirstFrame) {
+  MakeRangeHuge();
+  MakeTrack(-40, 30);
+  BulletBehaviour& bullet = Fire(0);
+  EXPECT_EQ(LastFlyingZ(bullet), std::nullopt);
+}
+
+TEST_F(BulletTest, VolleysWithAHugeRangeNeitherGrowThePoolNorAllocateOnceSteady) {
+  MakeRangeHuge();
+  MakeTrack(0, 400);
+  const auto volley = [&](int seconds) {
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+      if (frame % 6 == 0) Fire(0);
+      RunFrames(1);
+    }
+  };
+  volley(10);
+  const std::size_t steady = BulletCount();
+  const std::uint64_t allocations = AllocationCounter::count();
+  volley(10);
+  EXPECT_EQ(AllocationCounter::count() - allocations, 0u);
+  EXPECT_EQ(BulletCount(), steady);
+  // Ten shots a second, each flying the 120 units of the game data file at 35 units a second:
+  // about 34 in the air.
+  EXPECT_GE(steady, 34u);
+  EXPECT_LE(steady, 36u);
+}
+
+TEST(BulletTuning, GameDataBoundsTheFlight) {
+  const auto tuning = testing::LoadShippedGameData<BulletTuning>();
+  ASSERT_NE(tuning, nullptr);
+  EXPECT_EQ(tuning->maxDistance, 120.0f);
+}
+
+struct BadDistanceCase {
+  const char* section;
+  const char* problem;  // after "<file>: bullets.maxDistance: "
+};
+
+TEST(BulletTuning, BadMaximumDistanceIsNamedAndPlaysWithTheBuiltInOne) {
+  const char* outOfRange = "expected a number above 0 and at most 1000";
+  const std::vector<BadDistanceCase> cases = {
+      {R"({"maxDistance": 0})", outOfRange},
+      {R"({"maxDistance": -5})", outOfRange},
+      {R"({"maxDistance": 1e9})", outOfRange},
+      {R"({"maxDistance": 1e39})", "expected a number"},
+      {R"({"maxDistance": "far"})", "expected a number"},
+      {R"({})", "missing"},
+  };
+  engine::testing::TempDirectory folder;
+  const auto path = folder.path() / "game.json";
+  const std::string field = path.string() + ": bullets.maxDistance: ";
+  for (const BadDistanceCase& c : cases) {
+    SCOPED_TRACE(c.section);
+    std::ofstream(path) << R"({"bullets": )" << c.section << "}";
+    engine::LogCapture log;
+    const auto tuning = GameData::Read<BulletTuning>({path, "game"});
+    ASSERT_NE(tuning, nullptr);
+    EXPECT_EQ(tuning->maxDistance, 120.0f);
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Error);
+    EXPECT_EQ(log.lines()[0].text, field + c.problem);
+    EXPECT_EQ(log.lines()[1].level, engine::LogLevel::Warning);
+    EXPECT_EQ(log.lines()[1].text, field + "using the built-in 120");
+  }
 }
 
 }  // namespace

@@ -168,6 +168,41 @@ TEST(DataFileReader, ReadsGoodValuesAndNamesEachBadOneWithFilePlaceAndProblem) {
   }
 }
 
+struct BuiltInCase {
+  const char* object;
+  float value;
+  const char* problem;  // the error line after "<file>: tuning.v: ", "" for none
+};
+
+TEST(DataFileReader, NumberWithABuiltInValueNamesABadOneThenWarnsThatTheBuiltInPlays) {
+  const std::vector<BuiltInCase> cases = {
+      {R"({"v": 2.5})", 2.5f, ""},
+      {R"({})", 4.3f, "missing"},
+      {R"({"v": 0})", 4.3f, "expected a positive number"},
+      {R"({"v": "fast"})", 4.3f, "expected a number"},
+      {R"({"v": 1e39})", 4.3f, "expected a number"},
+  };
+  const engine::AssetSource source{"tuning.json", "tuning"};
+  for (const BuiltInCase& c : cases) {
+    SCOPED_TRACE(c.object);
+    engine::LogCapture log;
+    DataFileReader reader(source);
+    EXPECT_EQ(
+        reader.NumberOrBuiltIn(json::parse(c.object), "tuning", "v", 4.3f, NumberRange::Positive()),
+        c.value);
+    EXPECT_EQ(reader.failed(), *c.problem != '\0');
+    if (*c.problem == '\0') {
+      EXPECT_TRUE(log.lines().empty());
+      continue;
+    }
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Error);
+    EXPECT_EQ(log.lines()[0].text, std::string("tuning.json: tuning.v: ") + c.problem);
+    EXPECT_EQ(log.lines()[1].level, engine::LogLevel::Warning);
+    EXPECT_EQ(log.lines()[1].text, "tuning.json: tuning.v: using the built-in 4.3");
+  }
+}
+
 TEST(DataFileReader, KeepsReadingAfterAFaultSoEveryFaultIsReported) {
   engine::LogCapture log;
   const engine::AssetSource source{"game.json", "game"};

@@ -1,6 +1,7 @@
 #include "game/core/GameData.h"
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,26 +15,37 @@ namespace {
 
 using json = nlohmann::json;
 
-// A section of the game data file as a subsystem would read it.
+// A section of the game data file as a subsystem would read it: it cannot work without its
+// speed.
 class Pace {
  public:
   static constexpr GameData::Section kSection = GameData::ObjectSection("pace");
 
-  float speed = 0.0f;
+  float speed = 1.0f;
 
-  static Pace FromData(DataFileReader& reader, const json& section) {
-    return {reader.Number(section, kSection.name, "speed", NumberRange::Positive()).value_or(0)};
+  static std::optional<Pace> FromData(DataFileReader& reader, const json& section) {
+    const auto speed = reader.Number(section, kSection.name, "speed", NumberRange::Positive());
+    if (!speed) return std::nullopt;
+    return Pace{*speed};
   }
 };
 
-// A section that is a list.
+// A section that is a list: a bad stop is left out, and it works with one stop or more.
 class Stops {
  public:
   static constexpr GameData::Section kSection = GameData::ListSection("stops");
 
-  std::size_t count = 0;
+  std::vector<float> at;
 
-  static Stops FromData(DataFileReader&, const json& section) { return {section.size()}; }
+  static std::optional<Stops> FromData(DataFileReader& reader, const json& section) {
+    Stops stops;
+    for (std::size_t i = 0; i < section.size(); ++i) {
+      const auto at = reader.NumberValue(section[i], DataFileReader::Element(kSection.name, i));
+      if (at) stops.at.push_back(*at);
+    }
+    if (stops.at.empty()) return std::nullopt;
+    return stops;
+  }
 };
 
 class GameDataFile : public ::testing::Test {
@@ -55,8 +67,32 @@ TEST_F(GameDataFile, EachTypeReadsItsOwnSection) {
   ASSERT_NE(pace, nullptr);
   ASSERT_NE(stops, nullptr);
   EXPECT_EQ(pace->speed, 3.0f);
-  EXPECT_EQ(stops->count, 3u);
+  EXPECT_EQ(stops->at, (std::vector<float>{1, 2, 3}));
   EXPECT_TRUE(log.lines().empty());
+}
+
+// A reported fault costs what the section's type says, not the whole section.
+TEST_F(GameDataFile, SectionWithAFaultItCanDoWithoutIsKeptAndTheFaultNamed) {
+  Write(R"({"stops": [1, "two", 3, null]})");
+  engine::LogCapture log;
+  const auto stops = GameData::Read<Stops>({path, "game"});
+  ASSERT_NE(stops, nullptr);
+  EXPECT_EQ(stops->at, (std::vector<float>{1, 3}));
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_EQ(log.lines()[0].text, path.string() + ": stops[1]: expected a number");
+  EXPECT_EQ(log.lines()[1].text, path.string() + ": stops[3]: expected a number");
+}
+
+TEST_F(GameDataFile, SectionThatCannotWorkPlaysWithItsBuiltInValuesWhenAskedTo) {
+  Write(R"({"stops": []})");
+  engine::LogCapture log;
+  EXPECT_EQ(GameData::LoadOrBuiltIn<Pace>().speed, 1.0f);
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_EQ(log.lines()[0].text, path.string() + ": pace: expected an object");
+  EXPECT_EQ(log.lines()[1].level, engine::LogLevel::Warning);
+  EXPECT_EQ(log.lines()[1].text, "game data: \"pace\": using the built-in values");
+  Write(R"({"pace": {"speed": 4}})");
+  EXPECT_EQ(GameData::LoadOrBuiltIn<Pace>().speed, 4.0f);
 }
 
 TEST_F(GameDataFile, BrokenSectionIsNamedAndGivesNothing) {
@@ -81,6 +117,10 @@ TEST_F(GameDataFile, BrokenSectionIsNamedAndGivesNothing) {
   engine::LogCapture log;
   EXPECT_EQ(GameData::Read<Stops>({path, "game"}), nullptr);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, path.string() + ": stops: expected an array"));
+  Write(R"({"stops": ["one"]})");
+  EXPECT_EQ(GameData::Read<Stops>({path, "game"}), nullptr);
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Error, path.string() + ": stops[0]: expected a number"));
 }
 
 TEST_F(GameDataFile, LoadReadsTheFileOfTheResourcesFolderOnceAndRetriesAfterAFault) {

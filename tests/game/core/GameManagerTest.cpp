@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <string>
+
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/EX_GameManager.h"
 #include "game/core/EventManager.h"
+#include "game/ui/StartScreen.h"
 #include "tests/game/core/GameSceneTest.h"
 
 namespace game {
@@ -86,6 +92,48 @@ TEST_F(GameFlow, LoseKeepsTheSavedLevel) {
   EXPECT_THAT(analytics.reports(), ElementsAre(LevelReport{LevelProgress::Started, 3},
                                                LevelReport{LevelProgress::Failed, 3}));
   EXPECT_THAT(presets(), ElementsAre(HapticPreset::Failure));
+}
+
+TEST_F(GameFlow, LevelNumberAtItsLimitsIsShownReportedAndSavedWithoutOverflow) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  struct Case {
+    int saved;
+    bool wins;
+    int shown;
+    int savedAfter;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {kMax - 1, true, kMax, kMax, nullptr},
+      {kMax, true, kMax, kMax, nullptr},
+      {kMax, false, kMax, kMax, nullptr},
+      {-4, true, 1, 1,
+       "EX_LevelManager: preference \"level\" is -4, expected a whole number of 0 or more; "
+       "using 0"},
+      {kMin, true, 1, 1, "preference \"level\" is -2147483648"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.saved << (c.wins ? " wins" : " loses"));
+    analytics.Clear();
+    engine::LogCapture log;
+    EX_GameManager& manager = StartLevel(c.saved);
+    EXPECT_EQ(scene().FindObjectOfType<StartScreen>()->title->text(),
+              "LEVEL " + std::to_string(c.shown));
+    EXPECT_EQ(EX_LevelManager::Instance()->currentLevelNumber, std::max(c.saved, 0));
+    manager.StartGame();
+    c.wins ? manager.Win() : manager.Lose();
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), c.savedAfter);
+    EXPECT_THAT(analytics.reports(),
+                ElementsAre(LevelReport{LevelProgress::Started, c.shown},
+                            LevelReport{c.wins ? LevelProgress::Completed : LevelProgress::Failed,
+                                        c.shown}));
+    if (c.warning != nullptr) {
+      EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.warning));
+    } else {
+      EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "preference \"level\""));
+    }
+  }
 }
 
 TEST_F(GameFlow, NextStageWinsAfterTheLastStage) {

@@ -8,8 +8,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
+#include "game/core/EX_GameManager.h"
 #include "game/core/EX_LevelManager.h"
 #include "game/core/LevelTrack.h"
+#include "game/core/SceneContract.h"
+#include "game/runner/PlayerController.h"
+#include "game/runner/PlayerScene.h"
+#include "game/runner/RoadEnd.h"
 #include "tests/game/core/GameSceneTest.h"
 
 namespace game {
@@ -89,15 +94,74 @@ TEST_F(LevelLoading, PastTheEndEveryLoadDrawsAnEntry) {
   EXPECT_GT(played.size(), 1u);
 }
 
-TEST_F(LevelLoading, EmptyOrderLooksForTheBarePrefixAndLeavesTheWorldEmpty) {
+TEST_F(LevelLoading, WhenNoLevelOfTheOrderLoadsTheBuiltInTrackCarriesTheRunner) {
+  struct Case {
+    const char* name;
+    int savedLevel;
+    const char* order;
+    int levelCount;
+    const char* lookedFor;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"empty order: the bare prefix", 0, "", 1, "\"Levels/Level_\"",
+       "EX_LevelManager: entry \"\" of the level order failed to load; the built-in level plays"},
+      {"chosen and first entry missing", 1, "41,42", 2, "\"Levels/Level_41\"",
+       "EX_LevelManager: entry \"42\" and the first entry \"41\" of the level order failed to "
+       "load; the built-in level plays"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::LogCapture log;
+    EX_LevelManager& manager = Load(c.savedLevel, c.order);
+    EXPECT_EQ(manager.levelCount, c.levelCount);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, c.lookedFor));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, c.error));
+    EXPECT_THAT(LevelContents(), ElementsAre("Level_BuiltIn"));
+    EXPECT_NE(manager.CurrentLevel(), nullptr);
+    const LevelTrack* track = scene().FindObjectOfType<LevelTrack>();
+    ASSERT_NE(track, nullptr);
+    EXPECT_EQ(track->length, 300.0f);
+    EXPECT_EQ(track->width, 10.0f);
+    // The road's end, which wakes after the level manager, found the track.
+    const engine::GameObject* end = scene().FindWithTag(Tags::kEnd);
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->transform().position().z, 300.0f - RoadEnd::kBeforeTrackEnd);
+
+    EX_GameManager& game = *EX_GameManager::Instance();
+    game.StartGame();
+    RunFrames(90);
+    const glm::vec3 runner = game.player->transform().position();
+    EXPECT_NEAR(runner.y, 0.0f, 0.05f);
+    EXPECT_GT(runner.z, PlayerScene::kStartZ + 1.0f);
+  }
+}
+
+TEST_F(LevelLoading, ManagerMadeAfterTheSceneWasBuiltReadsTheNumberButLoadsNothing) {
+  // No level manager in the scene: the game manager's first use of it makes its holder.
+  PlayerPrefs::SetInt("level", 3);
+  engine::Time::SetTimeScale(0.5f);
   engine::LogCapture log;
-  EX_LevelManager& manager = Load(0, "");
-  EXPECT_EQ(manager.levelCount, 1);
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "\"Levels/Level_\""));
+  EX_GameManager& game = scene().CreateGameObject("Game").AddComponent<EX_GameManager>();
+  RunFrames(1);
+  game.StartGame();
+  game.Win();
+  ASSERT_TRUE(HasObject("EX_LevelManager (Singleton)"));
+  EXPECT_EQ(EX_LevelManager::Instance()->currentLevelNumber, 3);
+  EXPECT_EQ(PlayerPrefs::GetInt("level"), 4);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                           "EX_LevelManager on 'EX_LevelManager (Singleton)': made after the scene "
+                           "was built, so it loads no level; it reads \"level\" as 3"));
   EXPECT_THAT(LevelContents(), IsEmpty());
-  EXPECT_EQ(manager.CurrentLevel(), nullptr);
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "Level is null"));
-  RunFrames(3);
+  EXPECT_EQ(scene().Find("Track"), nullptr);
+  EXPECT_EQ(engine::Time::timeScale(), 0.5f);
+
+  // In the game scene, a second manager made mid-run adds no second level either.
+  LoadGame();
+  RunFrames(1);
+  scene().CreateGameObject("Late").AddComponent<EX_LevelManager>();
+  EXPECT_THAT(LevelContents(), ElementsAre("Level_5"));
+  EXPECT_EQ(scene().FindObjectsOfType<LevelTrack>().size(), 1u);
 }
 
 TEST_F(LevelLoading, EntryThatWouldLeaveTheLevelsFolderIsRefusedAndTheFirstIsPlayed) {

@@ -1,6 +1,8 @@
 #include "game/feedback/ObjectPool.h"
 
+#include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -19,14 +21,15 @@ using engine::GameObject;
 class ObjectPoolTest : public testing::GameTest {
  protected:
   // The pool reads its rows when it wakes, so they are set while its object is inactive.
-  ObjectPool& MakePool(int poolSize) {
+  ObjectPool& MakePool(std::vector<PooledObject> rows) {
     GameObject& holder = scene().CreateGameObject("ObjectPool");
     holder.SetActive(false);
     auto& pool = holder.AddComponent<ObjectPool>();
-    pool.objectsToPool = {{spark, poolSize}};
+    pool.objectsToPool = std::move(rows);
     holder.SetActive(true);
     return pool;
   }
+  ObjectPool& MakePool(int poolSize) { return MakePool({{spark, poolSize}}); }
   ObjectPool::IdleList& Idle(ObjectPool& pool) { return *pool.GetObjectPool(spark.get()); }
 
   std::shared_ptr<const engine::Prefab> spark = std::make_shared<const engine::Prefab>(
@@ -135,6 +138,39 @@ TEST_F(ObjectPoolTest, DelayedReturnFollowsScaledGameTime) {
   EXPECT_TRUE(later->activeSelf());
   RunFrames(9);
   EXPECT_FALSE(later->activeSelf());
+}
+
+// A wait that never ends would keep the instance out for ever, and bursts can ask for one
+// every frame: each template's first such delay is reported, and every one is parked at once.
+TEST_F(ObjectPoolTest, NonFiniteOrNegativeDelayParksAtOnce) {
+  const auto ember = std::make_shared<const engine::Prefab>(
+      "Ember", [](engine::Scene& s) -> GameObject& { return s.CreateGameObject("built"); });
+  ObjectPool& pool = MakePool({{spark, 1}, {ember, 1}});
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  engine::LogCapture log;
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& prefab : {spark, ember}) {
+      for (const float delay : {kNaN, kInf, -kInf, -1.0f}) {
+        GameObject* instance = pool.GetObject(prefab.get());
+        pool.ReturnToPool(*instance, delay);
+        EXPECT_FALSE(instance->activeSelf()) << prefab->name() << " " << delay;
+        EXPECT_EQ(pool.GetObjectPool(prefab.get())->size(), 1u) << prefab->name() << " " << delay;
+      }
+      GameObject* direct = pool.GetObject(prefab.get());
+      pool.ReturnToPoolAfterDelay(*direct, kInf);
+      EXPECT_FALSE(direct->activeSelf()) << prefab->name();
+    }
+  }
+  RunFrames(60);
+  EXPECT_EQ(Idle(pool).size(), 1u);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
+  for (const char* name : {"Spark", "Ember"}) {
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "ObjectPool: a delay of nan seconds before returning '" +
+                                 std::string(name) + "' is not a finite time; parked at once"))
+        << name;
+  }
 }
 
 TEST_F(ObjectPoolTest, DelayedReturnDiesWithThePoolsBehaviour) {

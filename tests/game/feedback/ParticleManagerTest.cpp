@@ -1,7 +1,10 @@
 #include "game/feedback/ParticleManager.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
@@ -63,6 +66,29 @@ TEST_F(ParticleManagerTest, BurstWithoutLifetimeIsParkedAtOnce) {
       particles->InsParticleGo(particles->ObstacleHitParticle.get(), {1, 2, 3}, 0.0f);
   ASSERT_NE(burst, nullptr);
   EXPECT_FALSE(burst->activeSelf());
+}
+
+// A lifetime that never ends would keep the burst out of the pool for ever.
+TEST_F(ParticleManagerTest, BurstWithANonFiniteOrNegativeLifetimeIsParkedAtOnce) {
+  const engine::Prefab* hit = particles->BulletHitParticle.get();
+  const ObjectPool::IdleList& idle = *ObjectPool::Instance()->GetObjectPool(hit);
+  const std::size_t parked = idle.size();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  engine::Transform& parent = scene().CreateGameObject("Parent").transform();
+  engine::LogCapture log;
+  for (const float lifetime : {std::numeric_limits<float>::quiet_NaN(), kInf, -kInf, -2.0f}) {
+    particles->InsParticle(hit, {1, 2, 3}, lifetime);
+    EXPECT_EQ(idle.size(), parked) << lifetime;
+    EXPECT_FALSE(particles->InsParticleGo(hit, {1, 2, 3}, lifetime)->activeSelf()) << lifetime;
+    EXPECT_FALSE(particles->InsParticleGo(hit, {1, 2, 3}, glm::quat(1, 0, 0, 0), &parent, lifetime)
+                     ->activeSelf())
+        << lifetime;
+    EXPECT_EQ(idle.size(), parked) << lifetime;
+  }
+  RunFrames(60);
+  EXPECT_EQ(idle.size(), parked);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "returning '" + hit->name() + "'"));
 }
 
 }  // namespace

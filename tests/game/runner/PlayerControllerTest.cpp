@@ -1,6 +1,8 @@
 #include "game/runner/PlayerController.h"
 
 #include <functional>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,10 +16,10 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/core/EventManager.h"
+#include "game/core/SceneContract.h"
 #include "game/runner/EX_CameraManager.h"
 #include "tests/game/character/GorgonTest.h"
 #include "tests/support/AllocationCounter.h"
-#include "game/core/SceneContract.h"
 
 namespace game {
 namespace {
@@ -174,11 +176,17 @@ TEST_F(RunnerTest, RoadEndEndsTheRunOnceAndWinsASecondLater) {
   struct Case {
     float savedHighScore;
     bool replaced;
+    // Absent: a first finish.
+    std::optional<int> savedEndCounter;
+    int endCounter;
   };
-  for (const Case c : {Case{1.0f, true}, Case{500.0f, false}}) {
-    SCOPED_TRACE(c.savedHighScore);
+  constexpr int kMax = std::numeric_limits<int>::max();
+  for (const Case c : {Case{1.0f, true, std::nullopt, 2}, Case{500.0f, false, 6, 7},
+                       Case{1.0f, true, kMax, kMax}}) {
+    SCOPED_TRACE(c.endCounter);
     PlayerPrefs::SetFloat(PrefKeys::kHighScoreZ, c.savedHighScore);
     PlayerPrefs::DeleteKey(PrefKeys::kEndCounter);
+    if (c.savedEndCounter) PlayerPrefs::SetInt(PrefKeys::kEndCounter, *c.savedEndCounter);
     SetState(STATE::Play);
     body->SetIsKinematic(false);
     player->transform().SetPosition({0.0f, 0.0f, 2.0f});
@@ -193,7 +201,7 @@ TEST_F(RunnerTest, RoadEndEndsTheRunOnceAndWinsASecondLater) {
               c.replaced ? stoppedZ : c.savedHighScore);
     EXPECT_FALSE(end.enabled());
     EXPECT_TRUE(body->isKinematic());
-    EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::kEndCounter), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::kEndCounter), c.endCounter);
     for (const HairBehaviour* strand : Strands()) EXPECT_FALSE(strand->_canShoot);
 
     RunFrames(55);

@@ -1,6 +1,9 @@
 #include "game/runner/RunnerTuning.h"
 
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -19,17 +22,30 @@ TEST(RunnerTuning, GameDataGivesPositiveSpeedsAndClamp) {
   EXPECT_GT(tuning->clampValue, 0.0f);
 }
 
-TEST(RunnerTuning, EveryBadFieldIsNamedAndNothingLoads) {
+// The runner has a built-in value for every field, so a bad one costs that field only.
+TEST(RunnerTuning, EveryBadFieldIsNamedAndPlaysWithItsBuiltInValueBesideTheGoodOnes) {
   engine::testing::TempDirectory folder;
   const auto path = folder.path() / "game.json";
-  std::ofstream(path) << R"({"runner": {"runSpeed": 0, "runSpeedSideways": "fast"}})";
+  std::ofstream(path) << R"({"runner": {"runSpeed": 12, "runSpeedSideways": 0}})";
   engine::LogCapture log;
-  EXPECT_EQ(GameData::Read<RunnerTuning>({path, "game"}), nullptr);
+  const auto tuning = GameData::Read<RunnerTuning>({path, "game"});
+  ASSERT_NE(tuning, nullptr);
+  const RunnerTuning builtIn;
+  EXPECT_EQ(tuning->runSpeed, 12.0f);
+  EXPECT_EQ(tuning->runSpeedSideways, builtIn.runSpeedSideways);
+  EXPECT_EQ(tuning->clampValue, builtIn.clampValue);
   const std::string file = path.string() + ": ";
-  ASSERT_EQ(log.lines().size(), 3u);
-  EXPECT_EQ(log.lines()[0].text, file + "runner.runSpeed: expected a positive number");
-  EXPECT_EQ(log.lines()[1].text, file + "runner.runSpeedSideways: expected a number");
-  EXPECT_EQ(log.lines()[2].text, file + "runner.clampValue: missing");
+  const std::vector<std::pair<engine::LogLevel, std::string>> expected = {
+      {engine::LogLevel::Error, file + "runner.runSpeedSideways: expected a positive number"},
+      {engine::LogLevel::Warning, file + "runner.runSpeedSideways: using the built-in 1"},
+      {engine::LogLevel::Error, file + "runner.clampValue: missing"},
+      {engine::LogLevel::Warning, file + "runner.clampValue: using the built-in 4.3"},
+  };
+  ASSERT_EQ(log.lines().size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(log.lines()[i].level, expected[i].first) << i;
+    EXPECT_EQ(log.lines()[i].text, expected[i].second);
+  }
 }
 
 }  // namespace
