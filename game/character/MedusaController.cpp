@@ -12,10 +12,10 @@
 #include "game/core/EX_GameManager.h"
 #include "game/core/EX_TimeManager.h"
 #include "game/core/EventManager.h"
+#include "game/core/SceneContract.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/ParticleManager.h"
 #include "game/runner/PlayerController.h"
-#include "game/core/SceneContract.h"
 
 namespace game {
 
@@ -67,11 +67,26 @@ void MedusaController::OnGameStart() {
 }
 
 void MedusaController::OnPlayerHitFinWall() {
-  if (_animator) _animator->SetTrigger(LOSE);
+  EndRun(LOSE);
 }
 
 void MedusaController::OnPlayerEnd() {
-  if (_animator) _animator->SetTrigger(WIN);
+  EndRun(WIN);
+}
+
+void MedusaController::EndRun(std::string_view pose) {
+  _runEnded = true;
+  if (_animator) {
+    // An evolve still waiting for the animator would play after the end pose and run her on.
+    _animator->ResetTrigger(EVOLVE);
+    _animator->SetTrigger(pose);
+  }
+  // The end pose takes the animator out of the evolve clip before its events can change the
+  // dress or end the evolve; both happen here instead, whatever point the clip had reached.
+  if (_evolving) {
+    ChangeDress();
+    StopEvolve();
+  }
 }
 
 bool MedusaController::Running() const {
@@ -164,9 +179,13 @@ void MedusaController::LoadDress(int evolveLevel) {
 }
 
 void MedusaController::ChangeDressByButton(int evolveLevel) {
-  if (_animator) _animator->SetTrigger(EVOLVE);
-  _dressEvolveLevel = evolveLevel;
-  _evolving = true;
+  if (_runEnded) {
+    LoadDress(evolveLevel);
+  } else {
+    if (_animator) _animator->SetTrigger(EVOLVE);
+    _dressEvolveLevel = evolveLevel;
+    _evolving = true;
+  }
   if (AudioManager* sounds = AudioManager::Instance()) sounds->Play(Sounds::kEvolve);
   ParticleManager* particles = ParticleManager::Instance();
   if (particles == nullptr || !_hair) return;

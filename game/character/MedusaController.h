@@ -72,7 +72,8 @@ class MedusaController : public engine::Behaviour, public IPhaseShooter {
   // At load: the dress of the level, at once, with no animation, sound or burst.
   void LoadDress(int evolveLevel);
   // The dress bar reached a new level: the evolve animation, its sound and burst. The animation
-  // changes the dress (ChangeDress) and ends the evolve (StopEvolve).
+  // changes the dress (ChangeDress) and ends the evolve (StopEvolve). Once the run has ended she
+  // holds her end pose: the dress changes at once, with the sound and burst but no animation.
   void ChangeDressByButton(int evolveLevel);
   // Animation event and LoadDress: shows the dress, legs and shoes of the current dress level.
   void ChangeDress();
@@ -84,13 +85,19 @@ class MedusaController : public engine::Behaviour, public IPhaseShooter {
   void StopForPhase() override {}
   void ResumeAfterPhase() override { Shoot(); }
 
-  // Event handlers.
+  // Event handlers. The two ends of the run finish an evolve in play: its end pose leaves the
+  // evolve clip before the clip's events.
   void OnGameStart();
   void OnPlayerHitFinWall();
   void OnPlayerEnd();
 
  private:
   bool Running() const;
+  // Takes the end pose (the "Win" or "Lose" trigger) for the rest of the level.
+  void EndRun(std::string_view pose);
+
+  // Set by the end of the run: the end pose holds, evolves no longer animate.
+  bool _runEnded = false;
 };
 
 }  // namespace game

@@ -1,11 +1,20 @@
 #include "game/character/model/BoneMeshBuilder.h"
 
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
 #include "game/character/RigidSkinRenderer.h"
 
 namespace game {
+
+namespace {
+
+// Vertices closer than this to the middle between the legs lie on the seam.
+constexpr float kSeamWidth = 1e-3f;
+
+}  // namespace
 
 BoneMeshBuilder::BoneMeshBuilder(const MedusaSkeleton& skeleton, int slotCount)
     : m_skeleton(skeleton), m_assembler(slotCount) {
@@ -22,6 +31,22 @@ void BoneMeshBuilder::AddPair(const engine::Mesh& primitive, engine::HumanBodyBo
   Add(primitive, right, fromBone, slot);
   const glm::mat4 mirror = glm::scale(glm::mat4(1.0f), {-1.0f, 1.0f, 1.0f});
   Add(primitive, left, mirror * fromBone, slot);
+}
+
+void BoneMeshBuilder::AddOverLegs(const engine::Mesh& primitive, const glm::mat4& fromHips,
+                                  float splitBelowHips, int slot) {
+  using Bone = engine::HumanBodyBones;
+  const glm::vec3 hips = m_skeleton.At(Bone::Hips);
+  const float split = hips.y - splitBelowHips;
+  const auto boneAt = [split](const glm::vec3& position) {
+    Bone bone = Bone::Hips;
+    // The seam between the legs stays with the hips, so the cloth stretches across it.
+    if (position.y < split && std::abs(position.x) > kSeamWidth) {
+      bone = position.x < 0.0f ? Bone::LeftUpperLeg : Bone::RightUpperLeg;
+    }
+    return static_cast<std::uint8_t>(bone);
+  };
+  m_assembler.Add(primitive, glm::translate(glm::mat4(1.0f), hips) * fromHips, slot, boneAt);
 }
 
 RigidSkinRenderer& BoneMeshBuilder::Finish(

@@ -34,6 +34,11 @@ class BoneMeshBuilder {
   // across x on the left.
   void AddPair(const engine::Mesh& primitive, engine::HumanBodyBones left,
                engine::HumanBodyBones right, const glm::mat4& fromBone, int slot);
+  // Adds a part that hangs from the hips over both legs, placed by fromHips: what lies more than
+  // splitBelowHips below the hips follows the thigh on its side, the rest the hips, so a skirt
+  // strides with the legs and keeps the feet under its hem.
+  void AddOverLegs(const engine::Mesh& primitive, const glm::mat4& fromHips, float splitBelowHips,
+                   int slot);
 
   // A renderer on object (which must sit at the skeleton root's origin, unturned) drawing the
   // parts with the materials, one per slot.

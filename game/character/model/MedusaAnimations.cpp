@@ -26,6 +26,16 @@ constexpr float kIdleCycle = 2.4f;
 constexpr float kWinCycle = 0.8f;
 constexpr float kLoseSeconds = 0.6f;
 constexpr int kSamplesPerCycle = 16;
+// The legs move inside the skirts, which swing with the thighs (MedusaDresses): a knee bent
+// further than about 25 degrees would lift the shoe out behind a long hem. In degrees: the
+// run's thigh swing either way, the knee's bend on the ground and its extra tuck as the leg
+// swings forward.
+constexpr float kStride = 20.0f;
+constexpr float kKneeBent = 6.0f;
+constexpr float kKneeTuck = 16.0f;
+// In a hop the thighs come forward this far and the knees bend twice as far, which keeps the
+// feet under the hips; more would fling a long skirt forward.
+constexpr float kHopTuck = 8.0f;
 // Cross-fades between states, in seconds.
 constexpr float kFade = 0.15f;
 
@@ -87,10 +97,10 @@ std::shared_ptr<const AnimationClip> Run() {
   // The left leg lands at phase 0, pushes back, then swings forward with its knee tucked.
   AddLimbs(
       *clip, Bone::LeftUpperLeg, Bone::RightUpperLeg, AnimatedProperty::LocalEulerX,
-      [](float p) { return -38.0f * Cos(p); }, true);
+      [](float p) { return -kStride * Cos(p); }, true);
   AddLimbs(
       *clip, Bone::LeftLowerLeg, Bone::RightLowerLeg, AnimatedProperty::LocalEulerX,
-      [](float p) { return 12.0f + 75.0f * Positive(-Sin(p)); }, true);
+      [](float p) { return kKneeBent + kKneeTuck * Positive(-Sin(p)); }, true);
   AddLimbs(
       *clip, Bone::LeftUpperArm, Bone::RightUpperArm, AnimatedProperty::LocalEulerX,
       [](float p) { return 32.0f * Cos(p); }, true);
@@ -120,10 +130,10 @@ std::shared_ptr<const AnimationClip> Win() {
           [](float p) { return 1.0f + 0.18f * Positive(Sin(p)); });
   AddLimbs(
       *clip, Bone::LeftUpperLeg, Bone::RightUpperLeg, AnimatedProperty::LocalEulerX,
-      [](float p) { return -18.0f * Positive(Sin(p)); }, false);
+      [](float p) { return -kHopTuck * Positive(Sin(p)); }, false);
   AddLimbs(
       *clip, Bone::LeftLowerLeg, Bone::RightLowerLeg, AnimatedProperty::LocalEulerX,
-      [](float p) { return 35.0f * Positive(Sin(p)); }, false);
+      [](float p) { return 2.0f * kHopTuck * Positive(Sin(p)); }, false);
   AddWave(*clip, Bone::Spine, AnimatedProperty::LocalEulerX, [](float) { return -8.0f; });
   return clip;
 }
@@ -167,11 +177,11 @@ std::shared_ptr<const AnimationClip> Evolve() {
   }
   for (const Bone thigh : {Bone::LeftUpperLeg, Bone::RightUpperLeg}) {
     AddKeys(*clip, thigh, AnimatedProperty::LocalEulerX,
-            {{0.0f, 0.0f}, {0.5f, -20.0f}, {1.0f, 0.0f}});
+            {{0.0f, 0.0f}, {0.5f, -kHopTuck}, {1.0f, 0.0f}});
   }
   for (const Bone shin : {Bone::LeftLowerLeg, Bone::RightLowerLeg}) {
     AddKeys(*clip, shin, AnimatedProperty::LocalEulerX,
-            {{0.0f, 0.0f}, {0.5f, 40.0f}, {1.0f, 0.0f}});
+            {{0.0f, 0.0f}, {0.5f, 2.0f * kHopTuck}, {1.0f, 0.0f}});
   }
   clip->AddEvent(G::kChangeDressAt, std::string(AnimationEvents::kChangeDress));
   clip->AddEvent(G::kStopEvolveAt, std::string(AnimationEvents::kStopEvolve));

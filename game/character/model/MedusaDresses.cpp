@@ -7,11 +7,11 @@
 
 #include "engine/core/Scene.h"
 #include "engine/render/MeshFactory.h"
+#include "game/character/RigidSkinRenderer.h"
 #include "game/character/model/BoneMeshBuilder.h"
 #include "game/character/model/MedusaMaterials.h"
 #include "game/character/model/MedusaSkeleton.h"
 #include "game/character/model/Placement.h"
-#include "game/character/RigidSkinRenderer.h"
 
 namespace game {
 
@@ -51,6 +51,12 @@ constexpr std::array<engine::MeshFactory::TubePoint, 3> kBattleSkirt{{
 }};
 // Skirts are a little flatter front to back than across.
 constexpr glm::vec3 kSkirtShape{1.0f, 1.0f, 0.85f};
+// Below this depth under the hips a skirt swings with the thighs; above it, round the waist, it
+// stays with the hips.
+constexpr float kSkirtSplit = 0.2f;
+// Around a skirt and its bands alike, so that the bands follow the cloth where it stretches
+// across the seams between the legs; fine enough that the stretched strips there stay narrow.
+constexpr int kSkirtSides = 40;
 
 // The bodice over the chest and waist, in the cloth slot; armour is a little broader.
 void AddBodice(BoneMeshBuilder& dress, float breadth) {
@@ -61,14 +67,15 @@ void AddBodice(BoneMeshBuilder& dress, float breadth) {
 }
 
 void AddSkirt(BoneMeshBuilder& dress, SkirtOutline outline, int slot) {
-  dress.Add(*MeshFactory::Tube(outline, 20), Bone::Hips, Placement::At({}, kSkirtShape), slot);
+  dress.AddOverLegs(*MeshFactory::Tube(outline, kSkirtSides), Placement::At({}, kSkirtShape),
+                    kSkirtSplit, slot);
 }
 
 // A band round the skirt at one of its outline points.
 void AddBand(BoneMeshBuilder& dress, const engine::MeshFactory::TubePoint& at, float thickness,
              int slot) {
-  dress.Add(*MeshFactory::Torus(at.radius, thickness, 28, 6), Bone::Hips,
-            Placement::At(at.position, kSkirtShape), slot);
+  dress.AddOverLegs(*MeshFactory::Torus(at.radius, thickness, kSkirtSides, 6),
+                    Placement::At(at.position, kSkirtShape), kSkirtSplit, slot);
 }
 
 void AddBelt(BoneMeshBuilder& dress, int slot) {

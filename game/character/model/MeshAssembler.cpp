@@ -16,6 +16,11 @@ MeshAssembler::MeshAssembler(int slotCount)
 
 void MeshAssembler::Add(const engine::Mesh& primitive, const glm::mat4& placement, int slot,
                         std::uint8_t bone) {
+  Add(primitive, placement, slot, [bone](const glm::vec3&) { return bone; });
+}
+
+void MeshAssembler::Add(const engine::Mesh& primitive, const glm::mat4& placement, int slot,
+                        const std::function<std::uint8_t(const glm::vec3&)>& boneAt) {
   if (slot < 0 || static_cast<std::size_t>(slot) >= m_slotIndices.size()) {
     engine::Log::Error("MeshAssembler: slot " + std::to_string(slot) + " of '" + primitive.name() +
                        "' is outside the mesh's slots");
@@ -25,10 +30,11 @@ void MeshAssembler::Add(const engine::Mesh& primitive, const glm::mat4& placemen
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(placement)));
   for (int i = 0; i < primitive.vertexCount(); ++i) {
     const auto v = static_cast<std::size_t>(i);
-    m_positions.push_back(glm::vec3(placement * glm::vec4(primitive.positions()[v], 1.0f)));
+    const glm::vec3 position(placement * glm::vec4(primitive.positions()[v], 1.0f));
+    m_positions.push_back(position);
     m_normals.push_back(glm::normalize(normalMatrix * primitive.normals()[v]));
     m_uvs.push_back(primitive.uvs()[v]);
-    m_bones.push_back(bone);
+    m_bones.push_back(boneAt(position));
   }
   // A mirroring placement turns the triangles inside out; their order is flipped back.
   const bool mirrored = glm::determinant(glm::mat3(placement)) < 0.0f;

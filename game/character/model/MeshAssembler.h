@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ class MeshAssembler {
   // refused with an error line.
   void Add(const engine::Mesh& primitive, const glm::mat4& placement, int slot,
            std::uint8_t bone = 0);
+  // The same, each vertex following the bone that boneAt gives for its placed position.
+  void Add(const engine::Mesh& primitive, const glm::mat4& placement, int slot,
+           const std::function<std::uint8_t(const glm::vec3&)>& boneAt);
 
   // The mesh so far, with one sub-mesh per slot (empty slots included).
   std::shared_ptr<engine::Mesh> Build(std::string name) const;

@@ -1,14 +1,18 @@
 #include "game/character/MedusaController.h"
 
+#include <limits>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/PlayerPrefs.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "game/character/model/MedusaAnimations.h"
 #include "game/core/EventManager.h"
-#include "tests/game/character/GorgonTest.h"
 #include "game/core/SceneContract.h"
+#include "tests/game/character/GorgonTest.h"
 
 namespace game {
 namespace {
@@ -145,6 +149,111 @@ TEST_F(MedusaTest, LeanFollowsTheSteeringDecaysWithoutItAndWaitsOutAnEvolve) {
   input.ReleaseFinger(0);
   RunFrames(120);
   EXPECT_LT(std::abs(medusa->_hipsRotationY), 0.01f);
+}
+
+struct VolleyCase {
+  float baseRate;
+  float shotsPerSecond;  // what the gorgon fires at
+};
+
+// The design default's one shot a second, or the ceiling's one a frame; never one per strand
+// every frame, as a rate that turns into a zero or negative interval would give.
+TEST_F(MedusaTest, VolleyAtABadBaseRateFiresASaneNumberOfShots) {
+  constexpr int kSeconds = 3;
+  const std::vector<VolleyCase> cases = {
+      {-1.0f, 1.0f}, {std::numeric_limits<float>::quiet_NaN(), 1.0f}, {0.0f, 1.0f},
+      {1e30f, 1.0f}, {1e6f, PlayerStatManager::kMaxFireRate},
+  };
+  for (const VolleyCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.baseRate));
+    engine::PlayerPrefs::SetFloat("BaseRate", c.baseRate);
+    const int before = ShotsFired();
+    EventManager::OnGameStart.Invoke();
+    RunFrames(kSeconds * 60);
+    const int expected = static_cast<int>(c.shotsPerSecond) * kSeconds;
+    EXPECT_GE(ShotsFired() - before, expected - 1);  // the last may fall just past the end
+    EXPECT_LE(ShotsFired() - before, expected);
+    engine::Tweens::Kill(TweenIds::kShotTimer);  // the volley and its pending shots
+  }
+}
+
+// How the end of the run meets an evolve: so many frames into the evolve animation (0: the same
+// frame), the run ends by this event, and she ends in this pose.
+struct InterruptedEvolve {
+  const char* name;
+  int framesIntoEvolve;
+  GameEvent& endOfRun;
+  std::string_view pose;
+};
+
+void PrintTo(const InterruptedEvolve& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class MedusaEndTest : public MedusaTest, public ::testing::WithParamInterface<InterruptedEvolve> {
+ protected:
+  void RunUntilRunning() {
+    EventManager::OnGameStart.Invoke();
+    RunFrames(40);
+    ASSERT_TRUE(medusa->_animator->IsInState(AnimatorParameters::kRunning));
+  }
+  // She takes the pose and keeps it for longer than an evolve would take to run her on.
+  void ExpectPoseHeld(std::string_view pose) {
+    bool reached = false;
+    for (int frame = 0; frame < 120; ++frame) {
+      RunFrames(1);
+      const bool inPose = medusa->_animator->IsInState(pose);
+      ASSERT_TRUE(inPose || !reached) << "left it at frame " << frame;
+      reached = reached || inPose;
+    }
+    EXPECT_TRUE(reached);
+  }
+};
+
+TEST_P(MedusaEndTest, EndOfTheRunFinishesTheEvolveAndLaterEvolvesKeepThePose) {
+  const InterruptedEvolve& c = GetParam();
+  RunUntilRunning();
+  medusa->ChangeDressByButton(1);
+  RunFrames(c.framesIntoEvolve);
+  c.endOfRun.Invoke();
+  EXPECT_EQ(ActiveDress(), 1);
+  EXPECT_FALSE(medusa->_evolving);
+  ExpectPoseHeld(c.pose);
+  EXPECT_EQ(ActiveDress(), 1);
+
+  audio->Clear();
+  medusa->ChangeDressByButton(2);
+  EXPECT_EQ(ActiveDress(), 2);
+  EXPECT_FALSE(medusa->_evolving);
+  EXPECT_EQ(Body().sharedMaterials()[MedusaController::kLegSlot], medusa->_legtransparentMaterial);
+  EXPECT_EQ(audio->CallsOf(engine::AudioCall::Kind::Play).size(), 1u);  // the "Evolve" sound
+  ExpectPoseHeld(c.pose);
+  EXPECT_EQ(ActiveDress(), 2);
+}
+
+// The clip changes the dress at 0.55 s and ends the evolve at 1.15 s; it fades in over 0.15 s.
+INSTANTIATE_TEST_SUITE_P(
+    Evolves, MedusaEndTest,
+    ::testing::Values(InterruptedEvolve{"WinInTheSameFrame", 0, EventManager::OnPlayerEnd,
+                                        MedusaAnimations::kWin},
+                      InterruptedEvolve{"WinWhileFadingIn", 3, EventManager::OnPlayerEnd,
+                                        MedusaAnimations::kWin},
+                      InterruptedEvolve{"WinBeforeTheDressChange", 20, EventManager::OnPlayerEnd,
+                                        MedusaAnimations::kWin},
+                      InterruptedEvolve{"WinAfterTheDressChange", 50, EventManager::OnPlayerEnd,
+                                        MedusaAnimations::kWin},
+                      InterruptedEvolve{"LoseBeforeTheDressChange", 20,
+                                        EventManager::OnPlayerHitFinWall, MedusaAnimations::kLose}),
+    [](const ::testing::TestParamInfo<InterruptedEvolve>& info) { return info.param.name; });
+
+TEST_F(MedusaTest, EvolveWhileRunningRunsOnAfterwards) {
+  EventManager::OnGameStart.Invoke();
+  RunFrames(40);
+  medusa->ChangeDressByButton(3);
+  RunFrames(120);
+  EXPECT_EQ(ActiveDress(), 3);
+  EXPECT_FALSE(medusa->_evolving);
+  EXPECT_TRUE(medusa->_animator->IsInState(AnimatorParameters::kRunning));
 }
 
 }  // namespace
