@@ -255,7 +255,11 @@ void Scene::RunDestroyQueue() {
 }
 
 void Scene::CarryOutDestroys() {
+  if (m_destroyQueue.empty()) return;
+  const std::size_t objectsBefore = m_objects.size();
   RunDestroyQueue();
+  // A hook that made an object under one going would leave it with a freed parent.
+  if (m_objects.size() != objectsBefore) DestroyInPasses(Sweep::Orphans, 2);
   if (m_freeNeeded) FreeMarked();
 }
 
@@ -304,15 +308,15 @@ std::string NamesOf(const std::vector<GameObject*>& objects) {
 
 }  // namespace
 
-std::vector<GameObject*> Scene::ObjectsLeftToTearDown(Survivors survivors) const {
-  // Nothing is freed before the whole teardown is done, so every parent read here is whole.
+std::vector<GameObject*> Scene::ObjectsLeftToDestroy(Sweep sweep) const {
+  // Nothing is freed before the passes are done, so every parent read here is whole.
   std::vector<GameObject*> left;
   for (const auto& object : m_objects) {
     if (object->m_pendingFree) continue;
     const Transform* parent = object->transform().parent();
-    const bool taken = parent == nullptr
-                           ? survivors == Survivors::Destroy || !object->m_survivesLoads
-                           : parent->gameObject().m_pendingFree;
+    const bool taken = parent != nullptr ? parent->gameObject().m_pendingFree
+                                         : sweep == Sweep::Quit ||
+                                               (sweep == Sweep::Reload && !object->m_survivesLoads);
     if (taken) left.push_back(object.get());
   }
   return left;
@@ -326,37 +330,47 @@ void Scene::Discard(GameObject& object) {
   m_freeNeeded = true;
 }
 
-void Scene::TearDownScene(Survivors survivors) {
-  const char* occasion = survivors == Survivors::Keep ? "a reload" : "the quit";
-  std::vector<GameObject*> left = ObjectsLeftToTearDown(survivors);
-  for (int pass = 1; pass <= kTeardownPasses && !left.empty(); ++pass) {
+const char* Scene::SweepOccasion(Sweep sweep) {
+  switch (sweep) {
+    case Sweep::Orphans:
+      return "objects were destroyed at the end of a frame";
+    case Sweep::Reload:
+      return "the scene was torn down for a reload";
+    case Sweep::Quit:
+      break;
+  }
+  return "the scene was torn down for the quit";
+}
+
+void Scene::DestroyInPasses(Sweep sweep, int first) {
+  std::vector<GameObject*> left = ObjectsLeftToDestroy(sweep);
+  int pass = first;
+  for (; pass <= kTeardownPasses && !left.empty(); ++pass) {
     if (pass > 1) {
-      Log::Warning(std::string("Scene: OnDisable/OnDestroy made objects while the scene was torn "
-                               "down for ") +
-                   occasion + "; destroying them in teardown pass " + std::to_string(pass) + ": " +
-                   NamesOf(left));
+      Log::Warning(std::string("Scene: OnDisable/OnDestroy made objects while ") +
+                   SweepOccasion(sweep) + "; destroying them in pass " + std::to_string(pass) +
+                   ": " + NamesOf(left));
     }
     for (GameObject* object : left) RequestDestroy(*object);
     RunDestroyQueue();
-    left = ObjectsLeftToTearDown(survivors);
+    left = ObjectsLeftToDestroy(sweep);
   }
-  if (!left.empty()) {
-    // Any hook run now may make one more object, so what is left goes without hooks. Refusing
-    // to create is no way out (creation hands back the new object), and keeping the objects
-    // would carry them into the next scene.
-    Log::Error(std::string("Scene: objects were still being made after ") +
-               std::to_string(kTeardownPasses) + " teardown passes of " + occasion +
-               "; freed without OnDisable/OnDestroy: " + NamesOf(left));
-    for (GameObject* object : left) Discard(*object);
-  }
-  if (m_freeNeeded) FreeMarked();
+  if (left.empty()) return;
+  // Any hook run now may make one more object, so what is left goes without hooks. Refusing to
+  // create is no way out (creation hands back the new object), and keeping the objects would
+  // carry them on with a freed parent or into the next scene.
+  Log::Error(std::string("Scene: objects were still being made after ") +
+             std::to_string(kTeardownPasses) + " passes while " + SweepOccasion(sweep) +
+             "; freed without OnDisable/OnDestroy: " + NamesOf(left));
+  for (GameObject* object : left) Discard(*object);
 }
 
 void Scene::EndFrame() {
   CarryOutDestroys();
   if (!m_reloadRequested) return;
   m_reloadRequested = false;
-  TearDownScene(Survivors::Keep);
+  DestroyInPasses(Sweep::Reload, 1);
+  if (m_freeNeeded) FreeMarked();
   Build();
 }
 
@@ -368,7 +382,8 @@ void Scene::Quit() {
       if (behaviour != nullptr && behaviour->m_awoken) behaviour->OnApplicationQuit();
     }
   }
-  TearDownScene(Survivors::Destroy);
+  DestroyInPasses(Sweep::Quit, 1);
+  if (m_freeNeeded) FreeMarked();
   m_delayedActions.clear();
 }
 

@@ -77,7 +77,8 @@ class Scene {
   // Runs the delayed actions that are due after scaledSeconds more of scaled time.
   void RunDelayedActions(float scaledSeconds);
   void RunLateUpdate();
-  // Carries out the destroys requested during the frame, then a requested reload.
+  // Carries out the destroys requested during the frame (objects that their hooks make under
+  // objects going go with them, with a warning), then a requested reload.
   void EndFrame();
   // OnApplicationQuit for every behaviour, then everything is destroyed with its hooks, by the
   // reload's teardown passes; objects kept alive across loads go too, made during them or not.
@@ -118,11 +119,17 @@ class Scene {
   void RunDestroyQueue();
   void CarryOutDestroys();
   void FreeMarked();
-  // Whether a scene teardown spares the objects kept alive across loads.
-  enum class Survivors { Keep, Destroy };
-  void TearDownScene(Survivors survivors);
-  // The tops of what a teardown still has to take, in creation order.
-  std::vector<GameObject*> ObjectsLeftToTearDown(Survivors survivors) const;
+  // What a destroy in passes takes besides what was asked for: the objects that hooks made under
+  // objects going (every pass takes those), and at a reload every root not kept alive across
+  // loads, at the quit every root.
+  enum class Sweep { Orphans, Reload, Quit };
+  // Destroys what the sweep takes, again while the hooks of a pass make more, from pass first
+  // on; after the last pass, what is left goes without hooks.
+  void DestroyInPasses(Sweep sweep, int first);
+  // The tops of what a sweep still has to take, in creation order.
+  std::vector<GameObject*> ObjectsLeftToDestroy(Sweep sweep) const;
+  // How a warning about a sweep's passes names the moment.
+  static const char* SweepOccasion(Sweep sweep);
   // Marks the subtree for freeing without its hooks.
   void Discard(GameObject& object);
   template <class F>

@@ -294,6 +294,25 @@ TEST_F(Lifecycle, ReloadDestroysWhatTheTeardownMadeExceptSurvivors) {
   EXPECT_FALSE(log.Contains(LogLevel::Warning, "'kept'"));
 }
 
+TEST_F(Lifecycle, ObjectMadeUnderOneDestroyedInTheSameFrameGoesWithIt) {
+  Recorder& doomed = AddRecorder("doomed");
+  Recorder& maker = AddRecorder("maker");
+  maker.onDestroy = [this, &doomed] { AddRecorder("orphan", &doomed.transform()); };
+  RunFrames(1);
+  journal.clear();
+  LogCapture log;
+
+  scene().Destroy(doomed.gameObject());
+  scene().Destroy(maker.gameObject());
+  RunFrames(1);
+  EXPECT_THAT(Transitions(), ElementsAre("doomed.OnDisable", "doomed.OnDestroy", "maker.OnDisable",
+                                         "maker.OnDestroy", "orphan.Awake", "orphan.OnEnable",
+                                         "orphan.OnDisable", "orphan.OnDestroy"));
+  EXPECT_EQ(scene().objectCount(), 0u);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                           "at the end of a frame; destroying them in pass 2: 'orphan'"));
+}
+
 TEST_F(Lifecycle, QuitDestroysWhatTheTeardownMadeSurvivorsIncluded) {
   AddTeardownMaker();
   RunFrames(1);
