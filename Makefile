@@ -6,10 +6,10 @@ ARGS ?=
 deps:
 	@scripts/install-deps.sh
 
-# Builds the release program and starts the game.
+# Builds the release program alone (not the tests or benchmarks) and starts the game.
 play: deps
 	@cmake --preset release >/dev/null
-	@cmake --build --preset release
+	@cmake --build --preset release --target snakelocks
 	./build/release/apps/snakelocks/snakelocks $(ARGS)
 
 # Builds everything and runs every test; fails on any failure.

@@ -1,7 +1,12 @@
 // The player's program: the game in a window, or headless for tests and tools.
 #include <CLI/CLI.hpp>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -36,25 +41,62 @@ struct Flags {
 
 // A headless run without a limit would never end: it stops after ten seconds of frames.
 constexpr int kDefaultHeadlessFrames = 600;
+// Without --fixed-dt, --seconds counts frames of this length.
+constexpr double kNominalFrameSeconds = 1.0 / 60.0;
+
+// A finite number from low to high. CLI11 checks the text before converting it, and its own
+// range validators let NaN through and print the limits of double in full; this one names
+// the range the way --help shows it.
+CLI::Validator Within(double low, double high, const std::string& range) {
+  return CLI::Validator(
+      [low, high, range](std::string& text) -> std::string {
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        if (text.empty() || *end != '\0') return text + " is not a number";
+        if (!std::isfinite(value)) return text + " is not a finite number";
+        if (value < low || value > high) return text + " is out of range (" + range + ")";
+        return {};
+      },
+      range);
+}
 
 void AddFlags(CLI::App& cli, Flags& flags) {
-  cli.add_flag("--headless", flags.headless, "Run the simulation without a window or sound");
-  cli.add_option("--frames", flags.frames, "Stop after this many frames")
-      ->check(CLI::PositiveNumber);
-  cli.add_option("--seconds", flags.seconds, "Stop after this many seconds of game time")
-      ->check(CLI::PositiveNumber);
-  cli.add_option("--fixed-dt", flags.fixedDt, "Every frame lasts exactly this many seconds")
-      ->check(CLI::Range(0.0001f, 1.0f));
+  const std::string frames = std::to_string(kDefaultHeadlessFrames);
+  cli.add_flag("--headless", flags.headless,
+               "Run the simulation without a window or sound, on the real clock unless "
+               "--fixed-dt; without --frames or --seconds it stops after " +
+                   frames + " frames");
+  cli.add_option(
+         "--frames", flags.frames,
+         "Stop after this many frames (default: when the window closes; " + frames + " headless)")
+      ->check(Within(1, INT_MAX, "1 or more"));
+  cli.add_option("--seconds", flags.seconds,
+                 "Stop after this many seconds of game time, counted in frames of --fixed-dt "
+                 "(else of 1/60 s), at least one frame")
+      ->check(Within(std::numeric_limits<float>::denorm_min(), FLT_MAX, "more than 0"));
+  cli.add_option("--fixed-dt", flags.fixedDt,
+                 "Every frame lasts exactly this many seconds (default: the real clock)")
+      ->check(Within(0.0001, 1.0, "0.0001 to 1"));
   cli.add_option("--data-dir", flags.dataDir, "Folder for preferences and records");
   cli.add_option("--assets-dir", flags.assetsDir, "Folder the levels and game data are read from")
       ->check(CLI::ExistingDirectory);
   cli.add_option("--seed", flags.seed, "Seed of the random generator");
   cli.add_option("--screenshot", flags.screenshot, "Write a PNG of the window, then quit");
   cli.add_option("--at", flags.screenshotAt, "Game time of the screenshot in seconds")
-      ->check(CLI::NonNegativeNumber);
+      ->check(Within(0, FLT_MAX, "0 or more"));
   cli.add_flag("--autoplay", flags.autoplay, "A bot starts play and steers");
   cli.add_option("--report", flags.report, "Write a JSON summary of the run when it ends");
-  cli.add_option("--level", flags.level, "Play this level (1-based)")->check(CLI::PositiveNumber);
+  cli.add_option("--level", flags.level,
+                 "Play this level (1-based) of the level order; it becomes the saved level")
+      ->check(Within(1, INT_MAX, "1 or more"));
+}
+
+// Combinations CLI11 cannot word: a headless run has no window to photograph.
+void CheckCombinations(const Flags& flags) {
+  if (flags.headless && !flags.screenshot.empty()) {
+    throw CLI::ValidationError("--screenshot",
+                               "needs a window to draw; it cannot be used with --headless");
+  }
 }
 
 // The game scene, with the bot and the report when asked for; runs again at every reload.
@@ -66,13 +108,24 @@ engine::Scene::Builder GameBuilder(const Flags& flags, engine::ScriptedInput& bo
   };
 }
 
+// 0: no limit. A few seconds still make one frame, and a huge number saturates.
 int FrameLimit(const Flags& flags) {
   if (flags.frames > 0) return flags.frames;
-  if (flags.seconds > 0.0f) {
-    const float frame = flags.fixedDt > 0.0f ? flags.fixedDt : 1.0f / 60.0f;
-    return static_cast<int>(flags.seconds / frame + 0.5f);
-  }
-  return 0;
+  if (!(flags.seconds > 0.0f)) return 0;
+  const double frame = flags.fixedDt > 0.0f ? flags.fixedDt : kNominalFrameSeconds;
+  const double frames = std::round(static_cast<double>(flags.seconds) / frame);
+  if (frames >= static_cast<double>(INT_MAX)) return INT_MAX;
+  return frames < 1.0 ? 1 : static_cast<int>(frames);
+}
+
+// Past the order's end the level manager plays a random entry: say so, it is easy to miss.
+void ReportLevelPastTheOrder(const Flags& flags) {
+  const game::EX_LevelManager* levels = game::EX_LevelManager::Instance();
+  if (flags.level == 0 || levels == nullptr || flags.level <= levels->levelCount) return;
+  std::printf(
+      "snakelocks: --level %d is past the %d levels of the order; a random level of the "
+      "order plays (number %d)\n",
+      flags.level, levels->levelCount, levels->levelnumber + 1);
 }
 
 void PrintSummary(const engine::Application& app, std::size_t objects) {
@@ -87,7 +140,12 @@ int main(int argc, char** argv) {
   CLI::App cli{"Snakelocks: a gorgon runs, her snake strands shoot."};
   Flags flags;
   AddFlags(cli, flags);
-  CLI11_PARSE(cli, argc, argv);
+  try {
+    cli.parse(argc, argv);
+    CheckCombinations(flags);
+  } catch (const CLI::ParseError& error) {
+    return cli.exit(error);
+  }
 
   engine::ApplicationOptions options;
   options.dataDirectory = flags.dataDir;
@@ -101,6 +159,7 @@ int main(int argc, char** argv) {
     engine::PlayerPrefs::SetInt(game::PrefKeys::kLevel, flags.level - 1);
   }
   engine::Scene& scene = app.LoadScene(GameBuilder(flags, bot));
+  ReportLevelPastTheOrder(flags);
 
   if (flags.headless) {
     const int limit = FrameLimit(flags);
@@ -113,5 +172,11 @@ int main(int argc, char** argv) {
   run.maxFrames = FrameLimit(flags);
   if (!flags.screenshot.empty()) run.screenshotFile = flags.screenshot;
   run.screenshotAtSeconds = flags.screenshotAt;
-  return engine::WindowedRunner::Run(app, run) ? 0 : 1;
+  const engine::WindowedRunResult result = engine::WindowedRunner::Run(app, run);
+  if (result == engine::WindowedRunResult::NoDisplay) {
+    std::fprintf(stderr,
+                 "snakelocks: no display to open a window on (is DISPLAY set?); run with "
+                 "--headless for the simulation alone\n");
+  }
+  return result == engine::WindowedRunResult::Done ? 0 : 1;
 }

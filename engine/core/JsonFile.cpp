@@ -1,14 +1,93 @@
 #include "engine/core/JsonFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
 #include <string>
+#include <system_error>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// Thrown by the parser callback to stop at the first container past the bound.
+struct TooDeep {};
+
+std::string Describe(const fs::path& path, std::string_view problem, int error) {
+  return path.string() + ": " + std::string(problem) + " (" +
+         std::system_category().message(error) + ")";
+}
+
+std::string_view KindOf(fs::file_type type) {
+  switch (type) {
+    case fs::file_type::directory:
+      return "a folder";
+    case fs::file_type::fifo:
+      return "a FIFO";
+    case fs::file_type::socket:
+      return "a socket";
+    case fs::file_type::block:
+    case fs::file_type::character:
+      return "a device";
+    default:
+      return "of another kind";
+  }
+}
+
+std::string NotRegular(const fs::path& path, fs::file_type type) {
+  return path.string() + ": is " + std::string(KindOf(type)) + ", not a regular file";
+}
+
+// Reads to the end of an open regular file; false with errno set when a read fails.
+bool ReadAll(int fd, std::string& text) {
+  char buffer[65536];
+  while (true) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return got == 0;
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
+// Checks again what was opened: the path may have been swapped for a FIFO since it was checked.
+std::optional<std::string> ReadOpened(int fd, const fs::path& path, std::string& problem) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    problem = Describe(path, "cannot be read", errno);
+    return std::nullopt;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    std::error_code ignored;
+    problem = NotRegular(path, fs::status(path, ignored).type());
+    return std::nullopt;
+  }
+  std::string text;
+  if (!ReadAll(fd, text)) {
+    problem = Describe(path, "cannot be read", errno);
+    return std::nullopt;
+  }
+  return text;
+}
+
+// The parser itself is iterative; only what walks the finished tree recurses, so stopping here
+// keeps every document shallow enough for any later walk.
+json ParseWithinDepth(std::string_view text) {
+  const json::parser_callback_t refuseDeep = [](int depth, json::parse_event_t event, json&) {
+    const bool opens =
+        event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+    // depth counts the containers around the one that opens.
+    if (opens && depth >= JsonFile::kMaxDepth) throw TooDeep{};
+    return true;
+  };
+  return json::parse(text, refuseDeep);
+}
 
 struct TextPosition {
   std::size_t line;
@@ -42,37 +121,68 @@ std::string_view ProblemOf(std::string_view what) {
   return positionEnd == std::string_view::npos ? what : what.substr(positionEnd + 2);
 }
 
-void ReportSyntaxError(std::string_view text, const std::filesystem::path& path,
-                       const nlohmann::json::parse_error& error) {
+std::string SyntaxError(std::string_view text, const fs::path& path,
+                        const json::parse_error& error) {
   // error.byte counts the characters read up to the offending one, so it is 1-based, and it is
   // one past the end when the input ran out.
   const std::size_t index = error.byte == 0 ? 0 : std::min(error.byte, text.size() + 1) - 1;
   const TextPosition position = PositionOf(text, index);
-  Log::Error(path.string() + ":" + std::to_string(position.line) + ":" +
-             std::to_string(position.column) + ": " + std::string(ProblemOf(error.what())));
+  return path.string() + ":" + std::to_string(position.line) + ":" +
+         std::to_string(position.column) + ": " + std::string(ProblemOf(error.what()));
+}
+
+// Logs the problem when there is no value.
+template <typename T>
+std::optional<T> Logged(std::optional<T> value, const std::string& problem) {
+  if (!value) Log::Error(problem);
+  return value;
 }
 
 }  // namespace
 
 std::optional<nlohmann::json> JsonFile::Read(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    Log::Error(path.string() + ": cannot be opened");
-    return std::nullopt;
-  }
-  const std::string text(std::istreambuf_iterator<char>(file), {});
-  return Parse(text, path);
+  std::string problem;
+  const std::optional<std::string> text = ReadText(path, problem);
+  return text ? Parse(*text, path) : Logged<json>(std::nullopt, problem);
 }
 
 std::optional<nlohmann::json> JsonFile::Parse(std::string_view text,
                                               const std::filesystem::path& path) {
+  std::string problem;
+  return Logged(TryParse(text, path, problem), problem);
+}
+
+std::optional<std::string> JsonFile::ReadText(const std::filesystem::path& path,
+                                              std::string& problem) {
+  std::error_code ignored;  // a missing file shows up as the open's error
+  const fs::file_type type = fs::status(path, ignored).type();
+  if (type != fs::file_type::regular && type != fs::file_type::not_found) {
+    problem = NotRegular(path, type);
+    return std::nullopt;
+  }
+  // Without O_NONBLOCK, opening a FIFO swapped in after the check waits for a writer for ever.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    problem = Describe(path, "cannot be opened", errno);
+    return std::nullopt;
+  }
+  std::optional<std::string> text = ReadOpened(fd, path, problem);
+  ::close(fd);
+  return text;
+}
+
+std::optional<nlohmann::json> JsonFile::TryParse(std::string_view text,
+                                                 const std::filesystem::path& path,
+                                                 std::string& problem) {
   try {
-    return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& error) {
-    ReportSyntaxError(text, path, error);
-  } catch (const nlohmann::json::exception& error) {
+    return ParseWithinDepth(text);
+  } catch (const TooDeep&) {
+    problem = path.string() + ": nested deeper than " + std::to_string(kMaxDepth) + " levels";
+  } catch (const json::parse_error& error) {
+    problem = SyntaxError(text, path, error);
+  } catch (const json::exception& error) {
     // Number overflow and the like come without a position.
-    Log::Error(path.string() + ": " + std::string(ProblemOf(error.what())));
+    problem = path.string() + ": " + std::string(ProblemOf(error.what()));
   }
   return std::nullopt;
 }

@@ -7,14 +7,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <optional>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceWriter.h"
 
@@ -139,14 +138,6 @@ std::string ShapeProblem(const json& root) {
   return {};
 }
 
-std::optional<std::string> ReadWhole(const fs::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) return std::nullopt;
-  std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-  if (stream.bad()) return std::nullopt;
-  return text;
-}
-
 fs::path FreeAsideName(const fs::path& file) {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   fs::path base = file;
@@ -261,29 +252,28 @@ void PreferenceStore::Flush() {
 void PreferenceStore::Load() {
   std::error_code error;
   if (fs::status(m_file, error).type() == fs::file_type::not_found) return;
-  const std::optional<std::string> text = ReadWhole(m_file);
-  const std::string problem = text ? Parse(*text) : "cannot be read";
+  std::string problem;
+  const std::optional<std::string> text = JsonFile::ReadText(m_file, problem);
+  if (text) problem = Parse(*text);
   if (!problem.empty()) KeepAside(problem);
 }
 
 std::string PreferenceStore::Parse(const std::string& text) {
-  if (text.empty()) return "is empty";
+  const std::string name = m_file.string();
+  if (text.empty()) return name + " is empty";
   // What a power cut can leave of a file whose blocks were allocated but never written.
   if (std::all_of(text.begin(), text.end(), [](char c) { return c == '\0'; })) {
-    return "holds only zero bytes";
+    return name + " holds only zero bytes";
   }
-  json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::parse_error& error) {
-    return std::string("is not valid JSON (") + error.what() + ")";
-  }
-  if (std::string problem = ShapeProblem(root); !problem.empty()) return problem;
-  for (const auto& [key, entry] : root.at("entries").items()) {
+  std::string problem;
+  const std::optional<json> root = JsonFile::TryParse(text, m_file, problem);
+  if (!root) return problem;
+  if (std::string shape = ShapeProblem(*root); !shape.empty()) return name + " " + shape;
+  for (const auto& [key, entry] : root->at("entries").items()) {
     if (std::optional<Value> value = DecodeEntry<Value>(entry)) {
       m_entries.emplace(key, std::move(*value));
     } else {
-      Log::Warning("Preferences file " + m_file.string() + ": skipped entry \"" + key +
+      Log::Warning("Preferences file " + name + ": skipped entry \"" + key +
                    "\" of unknown type or value " + entry.dump());
     }
   }
@@ -291,17 +281,26 @@ std::string PreferenceStore::Parse(const std::string& text) {
 }
 
 // The broken file is kept, never overwritten, so a player's progress can still be recovered.
-void PreferenceStore::KeepAside(std::string_view problem) const {
+void PreferenceStore::KeepAside(std::string_view problem) {
   const fs::path aside = FreeAsideName(m_file);
   std::error_code error;
   fs::rename(m_file, aside, error);
-  const std::string start = "Preferences file " + m_file.string() + " " + std::string(problem);
-  if (error) {
-    Log::Warning(start + "; could not keep it aside as " + aside.string() + " (" + error.message() +
-                 "); starting from defaults");
-  } else {
+  const std::string start = "Preferences file " + std::string(problem);
+  if (!error) {
     Log::Warning(start + "; kept it as " + aside.string() + " and started from defaults");
+    return;
   }
+  const std::string notKept = start + "; could not keep it aside as " + aside.string() + " (" +
+                              error.message() + "); starting from defaults";
+  std::error_code ignored;
+  const fs::file_type type = fs::status(m_file, ignored).type();
+  if (type == fs::file_type::regular || type == fs::file_type::not_found) {
+    Log::Warning(notKept);
+    return;
+  }
+  // A save renames its file over the path, which would replace a FIFO or the like for good.
+  m_writer.reset();
+  Log::Error(notKept + " and saving nothing");
 }
 
 std::string PreferenceStore::Serialise() const {

@@ -23,9 +23,11 @@ class PreferenceStore {
   // A store kept only in memory: Commit and Flush write nothing.
   PreferenceStore();
   // Binds the store to the file and loads it now. A missing file gives an empty store. A file
-  // that cannot be read, parsed or is all zero bytes is renamed to "<file>.broken-<unix seconds>"
-  // (never over an earlier one) with a warning, and the store starts empty. An entry of unknown
-  // type is skipped with a warning; the rest of the file is kept.
+  // that cannot be read or parsed (JsonFile's rules: a regular file nested at most 64 deep), or is
+  // all zero bytes, is renamed to "<file>.broken-<unix seconds>" (never over an earlier one) with
+  // a warning, and the store starts empty. When a folder, FIFO or the like cannot be moved aside,
+  // an error is logged and the store keeps to memory, since a save would replace it. An entry of
+  // unknown type is skipped with a warning; the rest of the file is kept.
   explicit PreferenceStore(std::filesystem::path file);
   // Commits unsaved changes and blocks until they are on disk.
   ~PreferenceStore();
@@ -71,9 +73,11 @@ class PreferenceStore {
   template <typename T>
   const T* Find(std::string_view key) const;
   void Load();
-  void KeepAside(std::string_view problem) const;
+  // `problem` names the file and what is wrong with it.
+  void KeepAside(std::string_view problem);
   std::string Serialise() const;
-  // Why the text is not a preference file, or empty when the entries were filled from it.
+  // Why the text is not a preference file (naming the file), or empty when the entries were
+  // filled from it.
   std::string Parse(const std::string& text);
 
   std::filesystem::path m_file;

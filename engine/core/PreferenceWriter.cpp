@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -31,9 +34,28 @@ bool WriteAll(int fd, std::string_view text) {
   return true;
 }
 
-Failure WriteTemporary(const fs::path& temporary, const std::string& text) {
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return Describe("cannot create", temporary, errno);
+// Every save has a name of its own, in this process and across copies of the game sharing the
+// folder: with one shared name, a second save truncates or renames away the first one's file.
+fs::path TemporaryName(const fs::path& target) {
+  static std::atomic<unsigned> s_saves = 0;
+  fs::path name = target;
+  name += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(s_saves++);
+  return name;
+}
+
+// O_EXCL: a name left by a killed copy whose process id came round again is never written
+// into (nor removed); the next name is taken. Returns the descriptor, or -1 with errno set.
+int CreateTemporary(const fs::path& target, fs::path& temporary) {
+  constexpr int kAttempts = 8;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    temporary = TemporaryName(target);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+Failure WriteAndClose(int fd, const fs::path& temporary, const std::string& text) {
   const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
   const int writeError = errno;
   // Some file systems report a failed write only at close (NFS, quota).
@@ -57,10 +79,11 @@ Failure WriteAtomically(const fs::path& target, const std::string& text) {
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   std::error_code ignored;  // a folder that cannot be made shows up as the create's error
   fs::create_directories(folder, ignored);
-  // One fixed name: a temporary left by a crash is simply overwritten by the next save.
-  fs::path temporary = target;
-  temporary += ".tmp";
-  Failure failure = WriteTemporary(temporary, text);
+  fs::path temporary;
+  const int fd = CreateTemporary(target, temporary);
+  if (fd < 0) return Describe("cannot create", temporary, errno);
+  Failure failure = WriteAndClose(fd, temporary, text);
+  // The rename is what makes concurrent saves safe: each replaces the whole file, the last wins.
   if (failure.empty() && ::rename(temporary.c_str(), target.c_str()) != 0) {
     failure = Describe("cannot rename", temporary, errno);
   }

@@ -11,8 +11,10 @@
 namespace engine {
 
 // Puts preference snapshots on disk from a background thread, so a frame never waits on fsync.
-// Each write is atomic: temporary file in the same folder, fsync, rename over the target, fsync
-// of the folder; a crash at any moment leaves the previous or the new file.
+// Each write is atomic: a temporary file of its own in the same folder ("<file>.tmp-<pid>-<n>"),
+// fsync, rename over the target, fsync of the folder; a crash at any moment leaves the previous
+// or the new file, and of saves racing from several writers (or copies of the game) the last
+// rename wins whole. A failed write removes its temporary file; one left by a killed copy stays.
 // Submit, Flush and LogFailures belong to one thread (the frame thread). The background thread
 // never logs, because Log is not thread-safe: it records a failure and the frame thread logs it.
 class PreferenceWriter {

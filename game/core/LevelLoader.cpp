@@ -15,6 +15,7 @@
 #include "game/core/LevelObjectKinds.h"
 #include "game/core/PlacedObject.h"
 #include "game/core/TrackBuilder.h"
+#include "game/core/ValueRange.h"
 
 namespace game {
 namespace {
@@ -22,6 +23,14 @@ namespace {
 using nlohmann::json;
 
 constexpr std::string_view kDocumentShape = "an object with a version, a track and objects";
+
+// Beyond these a track is a slip of the designer's keyboard rather than a level: a run that
+// never reaches its end, ground too wide to see, positions where floats lose their precision.
+// World units.
+constexpr float kMaxTrackLength = 100000.0f;
+constexpr float kMaxTrackWidth = 1000.0f;
+constexpr NumberRange kTrackLengths{0.0f, true, kMaxTrackLength, false};
+constexpr NumberRange kTrackWidths{0.0f, true, kMaxTrackWidth, false};
 
 struct TrackLayout {
   float length;
@@ -44,10 +53,8 @@ struct LevelContent {
 std::optional<TrackLayout> ReadTrack(DataFileReader& reader, const json& document) {
   const json* track = reader.Object(document, "", "track", "an object with a length and a width");
   if (track == nullptr) return std::nullopt;
-  const std::optional<float> length =
-      reader.Number(*track, "track", "length", NumberRange::Positive());
-  const std::optional<float> width =
-      reader.Number(*track, "track", "width", NumberRange::Positive());
+  const std::optional<float> length = reader.Number(*track, "track", "length", kTrackLengths);
+  const std::optional<float> width = reader.Number(*track, "track", "width", kTrackWidths);
   if (!length || !width) return std::nullopt;
   return TrackLayout{*length, *width};
 }

@@ -16,12 +16,12 @@ namespace game {
 //        "scale": [1, 1, 1], "settings": {"name": "Middle"}}
 //     ]
 //   }
-// "version" and "track" (length and width, positive numbers of world units) are required;
-// "objects" may be left out. Each object needs a registered "kind" (LevelObjectKinds); its
-// pose fields default to the origin, no turn and scale 1, its "settings" to {}. Fields this
-// version does not know are ignored, so later versions can add some to the track and the
-// objects. A bad document, version or track loads nothing; a bad object is reported with the
-// file, its index and the field, and left out, and the rest of the level loads.
+// "version" and "track" (length above 0 and at most 100,000 world units, width above 0 and at
+// most 1,000) are required; "objects" may be left out. Each object needs a registered "kind"
+// (LevelObjectKinds); its pose fields default to the origin, no turn and scale 1, its "settings" to
+// {}. Fields this version does not know are ignored, so later versions can add some to the track
+// and the objects. A bad document, version or track loads nothing; a bad object is reported with
+// the file, its index and the field, and left out, and the rest of the level loads.
 class LevelLoader {
  public:
   // The file version this game reads.

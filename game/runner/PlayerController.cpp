@@ -1,10 +1,14 @@
 #include "game/runner/PlayerController.h"
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -47,6 +51,17 @@ void MoveCamera(CameraState pose) {
   if (EX_CameraManager* camera = EX_CameraManager::Instance()) {
     camera->ChangeCamState(pose, kPoseSeconds);
   }
+}
+
+// A saved high score that is no position (a damaged or hand-edited save) would stand for ever:
+// NaN is below no z and infinity is above every one. It counts as none instead.
+float SavedHighScoreZ() {
+  const float saved = engine::PlayerPrefs::GetFloat(PrefKeys::kHighScoreZ, 0.0f);
+  if (std::isfinite(saved)) return saved;
+  engine::Log::Warning("PlayerController: preference \"" + std::string(PrefKeys::kHighScoreZ) +
+                       "\" is " + engine::NumberText::Shortest(saved) +
+                       ", not a position; using 0");
+  return 0.0f;
 }
 
 bool IsPlaying() {
@@ -153,7 +168,7 @@ void PlayerController::ReachFinishLine() {
 
 void PlayerController::ReachRoadEnd(engine::Collider& end) {
   const float z = transform().position().z;
-  if (engine::PlayerPrefs::GetFloat(PrefKeys::kHighScoreZ, 0.0f) < z) {
+  if (SavedHighScoreZ() < z) {
     engine::PlayerPrefs::SetFloat(PrefKeys::kHighScoreZ, z);
   }
   if (EX_GameManager* manager = EX_GameManager::Instance()) manager->Finish();

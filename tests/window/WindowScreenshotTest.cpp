@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -64,6 +65,12 @@ TEST(WindowScreenshot, ShowsARenderedSceneWithItsCanvasText) {
                               " --at 1 --seed 1 --data-dir " + data.path().string() + " > " +
                               (data.path() / "out.txt").string() + " 2>&1";
   ASSERT_EQ(RunCommand(command), 0) << "the program failed; see " << command;
+  // Drivers (ALSA, libwayland) print screens of their own; only the game's words may show,
+  // and on a machine without sound that is the one "running silent" line.
+  std::ifstream output(data.path() / "out.txt");
+  for (std::string line; std::getline(output, line);) {
+    EXPECT_EQ(line.rfind("[warning] audio: no device, running silent", 0), 0u) << line;
+  }
 
   int width = 0;
   int height = 0;

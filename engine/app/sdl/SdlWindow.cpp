@@ -1,5 +1,12 @@
 #include "engine/app/sdl/SdlWindow.h"
 
+#include <dlfcn.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include "engine/app/sdl/SdlInputSource.h"
 #include "engine/core/Log.h"
 
@@ -19,6 +26,40 @@ void RequestCoreContext() {
   SDL_GL_SetAttribute(SDL_GL_FRAMEBUFFER_SRGB_CAPABLE, 0);
 }
 
+void WaylandLineToDebugLog(const char* format, va_list args) {
+  char line[512];
+  std::vsnprintf(line, sizeof(line), format, args);
+  Log::Debug(std::string("window: wayland: ") + line);
+}
+
+// Without a valid XDG_RUNTIME_DIR libwayland cannot connect, yet SDL's probe of it prints an
+// error line of its own on every start without a display: that line goes to the debug log.
+// The handler is set in the library SDL loads next, so it stays loaded.
+void QuietHopelessWaylandProbe() {
+  const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
+  if (runtimeDir != nullptr && runtimeDir[0] == '/') return;
+  void* wayland = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_LOCAL);
+  if (wayland == nullptr) return;
+  using Handler = void (*)(const char*, va_list);
+  auto setHandler =
+      reinterpret_cast<void (*)(Handler)>(dlsym(wayland, "wl_log_set_handler_client"));
+  if (setHandler != nullptr) setHandler(&WaylandLineToDebugLog);
+}
+
+// SDL falls back to these where there is no screen: a window there is seen by nobody.
+bool IsInvisible(const char* videoDriver) {
+  return videoDriver != nullptr &&
+         (std::strcmp(videoDriver, "offscreen") == 0 || std::strcmp(videoDriver, "dummy") == 0);
+}
+
+void ReportNoDisplay(bool* noDisplay, const std::string& reason) {
+  if (noDisplay != nullptr) {
+    *noDisplay = true;
+    return;
+  }
+  Log::Error("window: no display to open a window on (" + reason + ")");
+}
+
 // Adaptive vsync where the driver offers it, plain vsync otherwise.
 void EnableVsync() {
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
@@ -26,10 +67,18 @@ void EnableVsync() {
 
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, bool* noDisplay) {
+  QuietHopelessWaylandProbe();
   // Audio may be missing on a server; the game then runs silent, so only video is required.
   if (SDL_Init(kSubsystems) != 0 && SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    Log::Error(std::string("window: SDL could not start: ") + SDL_GetError());
+    ReportNoDisplay(noDisplay, std::string("SDL could not start: ") + SDL_GetError());
+    return nullptr;
+  }
+  // Asked for by name (SDL_VIDEODRIVER), an invisible driver is meant: a test's choice.
+  const char* videoDriver = SDL_GetCurrentVideoDriver();
+  if (IsInvisible(videoDriver) && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+    ReportNoDisplay(noDisplay, std::string("SDL found only its ") + videoDriver + " video driver");
+    SDL_Quit();
     return nullptr;
   }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -38,7 +87,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
       options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
       options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) {
-    Log::Error(std::string("window: cannot open a window: ") + SDL_GetError());
+    ReportNoDisplay(noDisplay, std::string("cannot open a window: ") + SDL_GetError());
     SDL_Quit();
     return nullptr;
   }
@@ -54,7 +103,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
 }
 
 SdlWindow::SdlWindow(SDL_Window* window, SDL_GLContext context)
-    : m_window(window), m_context(context) {}
+    : m_window(window), m_context(context) {
+}
 
 SdlWindow::~SdlWindow() {
   SDL_GL_DeleteContext(m_context);
@@ -112,6 +162,8 @@ bool SdlWindow::PumpEvents(SdlInputSource& input) {
   return m_open;
 }
 
-void SdlWindow::SwapBuffers() { SDL_GL_SwapWindow(m_window); }
+void SdlWindow::SwapBuffers() {
+  SDL_GL_SwapWindow(m_window);
+}
 
 }  // namespace engine

@@ -24,8 +24,10 @@ struct WindowOptions {
 class SdlWindow {
  public:
   // Opens the window and makes its context current; null (with an error line) when SDL or
-  // the context cannot be had.
-  static std::unique_ptr<SdlWindow> Open(const WindowOptions& options);
+  // the context cannot be had. With no display to show a window on (SDL's video fails, or
+  // only its offscreen and dummy drivers start, unless SDL_VIDEODRIVER asked for them) the
+  // window is null too; when noDisplay is given it is set instead of writing the line.
+  static std::unique_ptr<SdlWindow> Open(const WindowOptions& options, bool* noDisplay = nullptr);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;

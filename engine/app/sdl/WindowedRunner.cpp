@@ -30,9 +30,10 @@ bool TakeScreenshot(const GlBackend& backend, const std::filesystem::path& file)
 
 }  // namespace
 
-bool WindowedRunner::Run(Application& app, const WindowedRunOptions& options) {
-  std::unique_ptr<SdlWindow> window = SdlWindow::Open({});
-  if (!window) return false;
+WindowedRunResult WindowedRunner::Run(Application& app, const WindowedRunOptions& options) {
+  bool noDisplay = false;
+  std::unique_ptr<SdlWindow> window = SdlWindow::Open({}, &noDisplay);
+  if (!window) return noDisplay ? WindowedRunResult::NoDisplay : WindowedRunResult::Failed;
   SdlInputSource input;
   app.SetInputSource(&input);
   glm::ivec2 drawable = window->drawableSize();
@@ -72,7 +73,7 @@ bool WindowedRunner::Run(Application& app, const WindowedRunOptions& options) {
   app.SetAudioBackend(nullptr);
   app.SetHapticsBackend(nullptr);
   app.SetInputSource(nullptr);
-  return written;
+  return written ? WindowedRunResult::Done : WindowedRunResult::Failed;
 }
 
 }  // namespace engine

@@ -15,12 +15,18 @@ struct WindowedRunOptions {
   float screenshotAtSeconds = 0.0f;
 };
 
+// How a windowed run ended.
+enum class WindowedRunResult {
+  Done,
+  NoDisplay,  // nothing to show a window on; nothing was logged, the program words it
+  Failed,     // with an error line: no OpenGL context, or the screenshot was not written
+};
+
 // Runs an application in the desktop window: SDL input, the OpenGL backend, SDL_mixer audio
-// and gamepad haptics. Returns false (with an error line) when no window could be opened or
-// the screenshot could not be written.
+// and gamepad haptics.
 class WindowedRunner {
  public:
-  static bool Run(Application& app, const WindowedRunOptions& options);
+  static WindowedRunResult Run(Application& app, const WindowedRunOptions& options);
 };
 
 }  // namespace engine

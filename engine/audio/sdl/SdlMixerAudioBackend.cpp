@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/WavEncoder.h"
@@ -31,9 +34,32 @@ int PitchKey(float pitch) {
   return std::max(1, static_cast<int>(std::lround(pitch * kPitchSteps)));
 }
 
+void AlsaLineToDebugLog(const char* /*file*/, int /*line*/, const char* /*function*/, int /*err*/,
+                        const char* format, ...) {
+  char line[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(line, sizeof(line), format, args);
+  va_end(args);
+  Log::Debug(line);
+}
+
+// ALSA prints a screen of lines of its own to stderr when a device does not open, and again
+// at every reopen attempt; SDL's reason in the one "running silent" line says it already, so
+// ALSA's lines go to the debug log. SDL loads libasound at run time: the handler is set in
+// that same library, which therefore stays loaded.
+void QuietAlsa() {
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+  if (alsa == nullptr) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (setHandler != nullptr) setHandler(&AlsaLineToDebugLog);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Create(std::string* failureReason) {
+  QuietAlsa();
   bool ownsAudioSubsystem = false;
   if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

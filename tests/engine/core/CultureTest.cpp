@@ -194,7 +194,10 @@ TEST(CultureSystem, PlainOrUnknownLocalesGiveInvariant) {
 }
 
 TEST(CultureSystem, ReadsTheSeparatorsOfAnInstalledLocale) {
-  if (!LocaleInstalled("de_DE.UTF-8")) GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";
+  if (!LocaleInstalled("de_DE.UTF-8")) {
+    GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed; on Debian `sudo apt-get install "
+                    "locales-all` installs it (or enable it in /etc/locale.gen and run locale-gen)";
+  }
   EXPECT_EQ(Culture::FromLocale("de_DE.UTF-8"), Culture::FromSeparators(",", "."));
   // LC_ALL overrides the others, as it does for setlocale.
   ScopedEnvironment environment;

@@ -1,7 +1,9 @@
 #include "engine/core/PreferenceStore.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,10 +11,12 @@
 #include <bit>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <mutex>
 #include <random>
 #include <string>
 #include <system_error>
@@ -269,29 +273,143 @@ TEST(PreferenceStore, WriterKilledAtAnyMomentLeavesACompleteFile) {
   EXPECT_TRUE(AsideFiles(folder.path()).empty());
 }
 
+// Runs in a forked child, a copy of the game of its own: every save is a snapshot whose keys
+// all say which writer and which save it was. Exits 1 when a save logged a failure.
+[[noreturn]] void SaveSnapshots(const fs::path& file, int writer) {
+  Log::ResetErrorCount();
+  {
+    PreferenceStore store(file);
+    for (int save = 0; save < 40; ++save) {
+      const int stamp = writer * 1000 + save;
+      store.SetInt("writer", writer);
+      store.SetInt("stamp", stamp);
+      store.SetString("text", std::string(2000 + save, static_cast<char>('a' + writer)));
+      store.Commit();
+      store.Flush();
+    }
+  }
+  ::_exit(Log::errorCount() == 0 ? 0 : 1);
+}
+
+TEST(PreferenceStore, CopiesSavingIntoOneFolderAtOnceLeaveOneWholeSnapshot) {
+  ScratchFolder folder;
+  const fs::path file = folder / "prefs.json";
+  constexpr int kWriters = 8;
+  std::vector<pid_t> children;
+  for (int writer = 0; writer < kWriters; ++writer) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0) << std::system_category().message(errno);
+    if (child == 0) SaveSnapshots(file, writer);
+    children.push_back(child);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a copy failed to save";
+  }
+
+  LogCapture capture;
+  const PreferenceStore store(file);
+  EXPECT_TRUE(capture.lines().empty());
+  const int writer = store.GetInt("writer", -1);
+  ASSERT_GE(writer, 0);
+  const int save = store.GetInt("stamp") - writer * 1000;
+  EXPECT_TRUE(save >= 0 && save < 40) << store.GetInt("stamp");
+  EXPECT_EQ(store.GetString("text"), std::string(2000 + save, static_cast<char>('a' + writer)));
+  for (const auto& entry : fs::directory_iterator(folder.path())) {
+    EXPECT_EQ(entry.path(), file) << "left behind";
+  }
+}
+
+enum class Kind { File, Folder, Fifo };
+
+struct HostileCase {
+  const char* what;
+  Kind kind;
+  std::string bytes;  // of a file
+  const char* said;   // in the warning
+};
+
+void Make(const fs::path& path, const HostileCase& hostile) {
+  if (hostile.kind == Kind::File) WriteBytes(path, hostile.bytes);
+  if (hostile.kind == Kind::Folder) fs::create_directories(path / "inside");
+  if (hostile.kind == Kind::Fifo) {
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  }
+}
+
+fs::file_type TypeOf(Kind kind) {
+  if (kind == Kind::Folder) return fs::file_type::directory;
+  return kind == Kind::Fifo ? fs::file_type::fifo : fs::file_type::regular;
+}
+
+// While alive, releases a read blocked on the FIFO at `path` (by opening it for writing) once a
+// second has passed, so a store that waits on one fails the test instead of hanging it.
+class FifoWatchdog {
+ public:
+  explicit FifoWatchdog(fs::path path)
+      : m_path(std::move(path)), m_thread([this] {
+          std::unique_lock lock(m_mutex);
+          if (m_done.wait_for(lock, std::chrono::seconds(1), [this] { return m_finished; })) return;
+          m_released = true;
+          const int fd = ::open(m_path.c_str(), O_WRONLY | O_NONBLOCK);
+          if (fd >= 0) ::close(fd);
+        }) {}
+  ~FifoWatchdog() { Finish(); }
+  FifoWatchdog(const FifoWatchdog&) = delete;
+  FifoWatchdog& operator=(const FifoWatchdog&) = delete;
+
+  // Stops the watchdog; true when it had to release a blocked read.
+  bool Finish() {
+    {
+      std::lock_guard lock(m_mutex);
+      m_finished = true;
+    }
+    m_done.notify_one();
+    if (m_thread.joinable()) m_thread.join();
+    return m_released;
+  }
+
+ private:
+  fs::path m_path;
+  std::mutex m_mutex;
+  std::condition_variable m_done;
+  bool m_finished = false;
+  bool m_released = false;
+  std::thread m_thread;
+};
+
+std::string Nested(int depth) {
+  return R"({"version":1,"entries":{"x":{"int":)" + std::string(depth, '[') +
+         std::string(depth, ']') + "}}}";
+}
+
 TEST(PreferenceStore, UnreadableFileIsKeptAsideWithAWarningAndDefaultsUsed) {
-  struct Case {
-    const char* what;
-    std::string bytes;
-  };
-  const std::vector<Case> cases = {
-      {"garbage", "Snakelocks \x01\xff not json"},
-      {"zero bytes a power cut left", std::string(4096, '\0')},
-      {"empty", ""},
-      {"torn JSON", R"({"version":1,"entries":{"x":{"int":)"},
-      {"array", R"([{"x":{"int":1}}])"},
-      {"newer version", R"({"version":2,"entries":{"x":{"int":1}}})"},
-      {"entries not an object", R"({"version":1,"entries":[1]})"},
+  const std::vector<HostileCase> cases = {
+      {"garbage", Kind::File, "Snakelocks \x01\xff not json", "syntax error"},
+      {"zero bytes a power cut left", Kind::File, std::string(4096, '\0'), "zero bytes"},
+      {"empty", Kind::File, "", "is empty"},
+      {"torn JSON", Kind::File, R"({"version":1,"entries":{"x":{"int":)", "unexpected end"},
+      {"array", Kind::File, R"([{"x":{"int":1}}])", "not a JSON object"},
+      {"newer version", Kind::File, R"({"version":2,"entries":{"x":{"int":1}}})", "version 2"},
+      {"entries not an object", Kind::File, R"({"version":1,"entries":[1]})", "\"entries\""},
+      {"number too large to read", Kind::File, R"({"version":1,"entries":{"x":{"int":1e999999}}})",
+       "number overflow"},
+      {"value nested 100,000 deep", Kind::File, Nested(100000), "nested deeper than 64 levels"},
+      {"folder", Kind::Folder, "", "is a folder, not a regular file"},
+      {"FIFO", Kind::Fifo, "", "is a FIFO, not a regular file"},
   };
   ScratchFolder folder;
   const fs::path file = folder / "prefs.json";
-  for (const Case& broken : cases) {
+  for (const HostileCase& broken : cases) {
     SCOPED_TRACE(broken.what);
     const std::vector<fs::path> asideBefore = AsideFiles(folder.path());
-    WriteBytes(file, broken.bytes);
+    Make(file, broken);
 
     LogCapture capture;
+    FifoWatchdog watchdog(file);
     PreferenceStore store(file);
+    ASSERT_FALSE(watchdog.Finish()) << "the store waited on a FIFO";
     EXPECT_FALSE(store.HasKey("x"));
     EXPECT_FALSE(fs::exists(file));
     // All cases run within a second or two: each needs its own name, none overwrites another.
@@ -299,11 +417,24 @@ TEST(PreferenceStore, UnreadableFileIsKeptAsideWithAWarningAndDefaultsUsed) {
     ASSERT_EQ(asideAfter.size(), asideBefore.size() + 1);
     for (const fs::path& aside : asideAfter) {
       if (std::find(asideBefore.begin(), asideBefore.end(), aside) != asideBefore.end()) continue;
-      EXPECT_EQ(ReadBytes(aside), broken.bytes);
+      EXPECT_EQ(fs::symlink_status(aside).type(), TypeOf(broken.kind));
+      if (broken.kind == Kind::File) {
+        EXPECT_EQ(ReadBytes(aside), broken.bytes);
+      }
       EXPECT_TRUE(capture.Contains(LogLevel::Warning, aside.string()));
     }
     EXPECT_EQ(capture.Count(LogLevel::Warning), 1);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0);
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, file.string()));
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, broken.said)) << capture.lines()[0].text;
+
+    // The next start must work: the defaults are saved as a regular file and read back.
+    store.SetInt("x", 1);
+    store.Commit();
+    store.Flush();
+    EXPECT_EQ(PreferenceStore(file).GetInt("x"), 1);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0);
+    fs::remove(file);
   }
 }
 

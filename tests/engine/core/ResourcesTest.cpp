@@ -164,6 +164,54 @@ TEST_F(ResourcesTest, MalformedJsonNamesFileLineAndColumnAndLoadsNothing) {
   }
 }
 
+struct DepthCase {
+  const char* open;
+  const char* close;
+  int depth;
+  bool loads;
+};
+
+// Past the bound the parse stops at once, so neither building, walking nor freeing the document
+// recurses deep enough to overflow the stack.
+TEST_F(ResourcesTest, JsonNestedDeeperThan64LevelsIsRefused) {
+  const std::vector<DepthCase> cases = {
+      {"[", "]", 64, true},
+      {"[", "]", 65, false},
+      {"{\"a\":", "}", 64, true},
+      {"{\"a\":", "}", 65, false},
+      {"{\"a\":[", "]}", 100000, false},  // 200,000 levels
+  };
+  const fs::path path = root() / "levels" / "Level_3.json";
+  for (const DepthCase& c : cases) {
+    SCOPED_TRACE(std::string(c.open) + " x " + std::to_string(c.depth));
+    std::string text;
+    for (int level = 0; level < c.depth; ++level) text += c.open;
+    text += "1";
+    for (int level = 0; level < c.depth; ++level) text += c.close;
+    Write(path, text);
+    Resources::UnloadAll();
+    LogCapture capture;
+    const auto level = Resources::Load<nlohmann::json>("Levels/Level_3");
+    EXPECT_EQ(level != nullptr, c.loads);
+    if (c.loads) {
+      EXPECT_TRUE(capture.lines().empty());
+    } else {
+      ASSERT_EQ(capture.lines().size(), 1u);
+      EXPECT_EQ(capture.lines()[0].text, path.string() + ": nested deeper than 64 levels");
+    }
+  }
+}
+
+// A FIFO is refused the same way; the preference tests cover it, where a hang is bounded.
+TEST_F(ResourcesTest, JsonFileThatIsAFolderIsRefused) {
+  const fs::path folder = root() / "levels" / "Level_4.json";
+  fs::create_directories(folder);
+  LogCapture capture;
+  EXPECT_FALSE(JsonFile::Read(folder));
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_EQ(capture.lines()[0].text, folder.string() + ": is a folder, not a regular file");
+}
+
 TEST_F(ResourcesTest, FailedLoadIsRetriedOnceTheFileIsFixed) {
   const fs::path path = root() / "game.json";
   Write(path, "{\"runSpeed\": ");

@@ -94,6 +94,10 @@ TEST_F(LevelFile, EntryFaultIsNamedWithItsFieldAndTheRestLoads) {
       {R"({"kind": 7})", ".kind: expected a text"},
       {R"({"kind": "Marker", "rotation": [0, "90", 0]})",
        ".rotation: expected an array of 3 numbers"},
+      {R"({"kind": "Marker", "position": [0, 0, 1e39]})",
+       ".position: expected an array of 3 numbers"},
+      {R"({"kind": "Marker", "rotation": [-1e39, 0, 0]})",
+       ".rotation: expected an array of 3 numbers"},
       {R"({"kind": "Marker", "scale": [1, 1, 1e39]})", ".scale: expected an array of 3 numbers"},
       {R"({"kind": "Marker", "settings": ["name"]})", ".settings: expected an object"},
   };
@@ -138,21 +142,26 @@ TEST_F(LevelFile, BadSettingsAreAllNamedAndLeaveOutTheirObjectOnly) {
     "objects": [
       {"kind": "Probe", "settings": {"name": "tuned", "speed": 3, "side": "Right", "size": [1, 2, 3]}},
       {"kind": "Probe", "settings": {"name": "broken", "speed": -1, "side": "Up", "size": [2, 2]}},
-      {"kind": "Probe"}
+      {"kind": "Probe"},
+      {"kind": "Probe", "settings": {"name": "huge", "speed": 1e39, "size": [1, -1e39, 1]}}
     ]
   })");
   ASSERT_NE(level, nullptr);
   level->InitiliazeLevel();
 
-  ASSERT_EQ(log.lines().size(), 3u);
+  ASSERT_EQ(log.lines().size(), 5u);
   EXPECT_EQ(log.lines()[0].text,
             file() + ": objects[1].settings.speed: expected a positive number");
   EXPECT_EQ(log.lines()[1].text,
             file() + R"(: objects[1].settings.side: expected one of "Left", "Right")");
   EXPECT_EQ(log.lines()[2].text,
             file() + ": objects[1].settings.size: expected an array of 3 numbers");
+  EXPECT_EQ(log.lines()[3].text, file() + ": objects[3].settings.speed: expected a number");
+  EXPECT_EQ(log.lines()[4].text,
+            file() + ": objects[3].settings.size: expected an array of 3 numbers");
   EXPECT_NE(scene().Find("tuned"), nullptr);
   EXPECT_EQ(scene().Find("broken"), nullptr);
+  EXPECT_EQ(scene().Find("huge"), nullptr);
   EXPECT_NE(scene().Find("Probe"), nullptr);
   ASSERT_EQ(read->size(), 2u);
   EXPECT_EQ((*read)[0].speed, 3.0f);
@@ -172,7 +181,15 @@ TEST_F(LevelFile, BadDocumentLoadsNothing) {
       {R"({"version": 2, "track": {"length": 1, "width": 1}})", "version: 2 is not a version"},
       {R"({"version": 1})", "track: expected an object"},
       {R"({"version": 1, "track": {"length": -3, "width": 1}})",
-       "track.length: expected a positive"},
+       "track.length: expected a number above 0 and at most 1e+05"},
+      {R"({"version": 1, "track": {"length": 1e39, "width": 1}})",
+       "track.length: expected a number"},
+      {R"({"version": 1, "track": {"length": 1, "width": -1e39}})",
+       "track.width: expected a number"},
+      {R"({"version": 1, "track": {"length": 1e30, "width": 1}})",
+       "track.length: expected a number above 0 and at most 1e+05"},
+      {R"({"version": 1, "track": {"length": 1, "width": 1000.5}})",
+       "track.width: expected a number above 0 and at most 1000"},
       {R"({"version": 1, "track": {"length": 1, "width": 1}, "objects": {}})", "objects: expected"},
       {R"([1, 2])", "expected an object with a version"},
   };
@@ -181,7 +198,20 @@ TEST_F(LevelFile, BadDocumentLoadsNothing) {
     engine::LogCapture log;
     EXPECT_EQ(LoadText(bad.text), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, file() + ": " + bad.problem));
+    // A case that wrongly loads would otherwise be the cached level of every later one.
+    engine::Resources::UnloadAll();
   }
+}
+
+TEST_F(LevelFile, TrackAtItsLongestAndWidestLoads) {
+  const auto level = LoadText(R"({"version": 1, "track": {"length": 100000, "width": 1000}})");
+  ASSERT_NE(level, nullptr);
+  level->InitiliazeLevel();
+
+  const auto* track = scene().Find("Level_test")->GetComponentInChildren<LevelTrack>();
+  ASSERT_NE(track, nullptr);
+  EXPECT_EQ(track->length, 100000.0f);
+  EXPECT_EQ(track->width, 1000.0f);
 }
 
 TEST_F(LevelFile, FaultsOfTrackAndObjectsAreReportedInOnePass) {

@@ -10,6 +10,7 @@
 
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/physics/BoxCollider.h"
@@ -179,11 +180,20 @@ TEST_F(RunnerTest, RoadEndEndsTheRunOnceAndWinsASecondLater) {
     // Absent: a first finish.
     std::optional<int> savedEndCounter;
     int endCounter;
+    // About a saved high score that counts as none; nullptr for none.
+    const char* warning = nullptr;
   };
   constexpr int kMax = std::numeric_limits<int>::max();
-  for (const Case c : {Case{1.0f, true, std::nullopt, 2}, Case{500.0f, false, 6, 7},
-                       Case{1.0f, true, kMax, kMax}}) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  for (const Case c :
+       {Case{1.0f, true, std::nullopt, 2}, Case{500.0f, false, 6, 7}, Case{1.0f, true, kMax, kMax},
+        Case{kNaN, true, 2, 3,
+             R"(PlayerController: preference "HighScoreZ" is nan, not a position; using 0)"},
+        Case{kInfinity, true, 3, 4,
+             R"(PlayerController: preference "HighScoreZ" is inf, not a position; using 0)"}}) {
     SCOPED_TRACE(c.endCounter);
+    engine::LogCapture log;
     PlayerPrefs::SetFloat(PrefKeys::kHighScoreZ, c.savedHighScore);
     PlayerPrefs::DeleteKey(PrefKeys::kEndCounter);
     if (c.savedEndCounter) PlayerPrefs::SetInt(PrefKeys::kEndCounter, *c.savedEndCounter);
@@ -199,6 +209,11 @@ TEST_F(RunnerTest, RoadEndEndsTheRunOnceAndWinsASecondLater) {
     const float stoppedZ = player->transform().position().z;
     EXPECT_EQ(PlayerPrefs::GetFloat(PrefKeys::kHighScoreZ),
               c.replaced ? stoppedZ : c.savedHighScore);
+    if (c.warning != nullptr) {
+      EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.warning));
+    } else {
+      EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+    }
     EXPECT_FALSE(end.enabled());
     EXPECT_TRUE(body->isKinematic());
     EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::kEndCounter), c.endCounter);
