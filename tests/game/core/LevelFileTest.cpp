@@ -195,12 +195,18 @@ TEST_F(LevelFile, BadDocumentLoadsNothing) {
   };
   for (const auto& bad : cases) {
     SCOPED_TRACE(bad.text);
-    engine::LogCapture log;
-    EXPECT_EQ(LoadText(bad.text), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, file() + ": " + bad.problem));
-    // A case that wrongly loads would otherwise be the cached level of every later one.
-    engine::Resources::UnloadAll();
+    CheckLoadsNothing(bad.text, bad.problem);
   }
+}
+
+TEST_F(LevelFile, SettingsNestedTooDeepAreRefusedWithTheFile) {
+  // Deep enough to overflow the stack of any recursive copy or print of the settings.
+  constexpr int kDepth = 10000;
+  const std::string settings = std::string(kDepth, '[') + std::string(kDepth, ']');
+  CheckLoadsNothing(R"({"version": 1, "track": {"length": 300, "width": 10}, "objects": [)"
+                    R"({"kind": "Marker", "settings": {"name": )" +
+                        settings + "}}]}",
+                    "nested deeper than 64 levels");
 }
 
 TEST_F(LevelFile, TrackAtItsLongestAndWidestLoads) {
