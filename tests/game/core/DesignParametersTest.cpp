@@ -73,8 +73,8 @@ struct BadValueCase {
 };
 
 TEST_F(DesignParameters, BadValuesPlayAndTheWarningNamesKeyValueAndWhatIsUsed) {
-  const std::string base = ", expected a number above 0 and at most 1e+09; using ";
-  const std::string factor = ", expected a number from 0 to 1e+09; using ";
+  const std::string base = ", expected a number above 0 and at most 1000000000; using ";
+  const std::string factor = ", expected a number from 0 to 1000000000; using ";
   const std::vector<BadValueCase> cases = {
       {DPManager::ReadBaseFireRate, "BaseRate", 0.0f, 1.0f,
        "DPManager: preference \"BaseRate\" is 0" + base + "1"},
@@ -93,7 +93,7 @@ TEST_F(DesignParameters, BadValuesPlayAndTheWarningNamesKeyValueAndWhatIsUsed) {
       {DPManager::ReadGateMaxEarn, "GateMaxEarn", -50.0f, 0.0f,
        "DPManager: preference \"GateMaxEarn\" is -50" + factor + "0"},
       {DPManager::ReadGateMaxEarn, "GateMaxEarn", 1e30f, 1e9f,
-       "DPManager: preference \"GateMaxEarn\" is 1e+30" + factor + "1e+09"},
+       "DPManager: preference \"GateMaxEarn\" is 1e+30" + factor + "1000000000"},
       {DPManager::ReadGateEarnMultiplier, "GateMultiplier", -2.0f, 0.0f,
        "DPManager: preference \"GateMultiplier\" is -2" + factor + "0"},
       {DPManager::ReadGateEarnMultiplier, "GateMultiplier", kNaN, 2.5f,
