@@ -24,6 +24,7 @@
 #include "game/runner/EX_CameraManager.h"
 #include "game/runner/IInteractable.h"
 #include "game/runner/IPhaseShooter.h"
+#include "game/runner/Platforms.h"
 
 namespace game {
 
@@ -62,6 +63,24 @@ float SavedHighScoreZ() {
                        "\" is " + engine::NumberText::Shortest(saved) +
                        ", not a position; using 0");
   return 0.0f;
+}
+
+// The word the pads' kinds share with the runner's states; plain ground shares none.
+std::string_view StateName(PlayerController::PlatformStates state) {
+  using PlatformStates = PlayerController::PlatformStates;
+  switch (state) {
+    case PlatformStates::backward:
+      return "backward";
+    case PlatformStates::forward:
+      return "forward";
+    case PlatformStates::left:
+      return "left";
+    case PlatformStates::right:
+      return "right";
+    case PlatformStates::none:
+      break;
+  }
+  return "none";
 }
 
 bool IsPlaying() {
@@ -147,6 +166,15 @@ void PlayerController::OnTriggerEnter(engine::Collider& other) {
   // Money still held by a standing wall is not the runner's yet.
   if (object.CompareTag(Tags::kFinMoney) && object.transform().parent() == nullptr) {
     CollectMoney(other);
+  }
+}
+
+void PlayerController::OnTriggerStay(engine::Collider& other) {
+  engine::GameObject& object = other.gameObject();
+  if (!object.CompareTag(Tags::kPlatform)) return;
+  const auto* pad = object.GetComponent<Platforms>();
+  if (pad != nullptr && StateName(platformState) != Platforms::TypeName(pad->PlatformType)) {
+    pad->PlayerInteract(*this);
   }
 }
 

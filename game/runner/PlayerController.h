@@ -83,6 +83,8 @@ class PlayerController : public engine::Behaviour {
   void LateUpdate() override;
   // Interactables, the finish line, the road's end and money on it; inside the physics step.
   void OnTriggerEnter(engine::Collider& other) override;
+  // Standing on a speed pad: the pad applies itself whenever her state is not yet its kind.
+  void OnTriggerStay(engine::Collider& other) override;
   // Leaving a speed pad: back to plain ground.
   void OnTriggerExit(engine::Collider& other) override;
 

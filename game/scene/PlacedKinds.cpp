@@ -1,5 +1,6 @@
 #include "game/scene/PlacedKinds.h"
 
+#include "game/combat/CombatKinds.h"
 #include "game/runner/RunnerKinds.h"
 
 namespace game {
@@ -7,6 +8,7 @@ namespace game {
 void PlacedKinds::RegisterAll() {
   static const bool registered = [] {
     RunnerKinds::Register();
+    CombatKinds::Register();
     return true;
   }();
   (void)registered;

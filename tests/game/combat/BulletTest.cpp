@@ -14,6 +14,8 @@
 #include "game/combat/BulletTemplate.h"
 #include "game/combat/BulletTuning.h"
 #include "game/combat/IDamageable.h"
+#include "game/combat/ObstacleModels.h"
+#include "game/combat/Obstacles.h"
 #include "game/combat/PlayerStatManager.h"
 #include "game/core/EX_GameManager.h"
 #include "game/core/LevelTrack.h"
@@ -157,6 +159,24 @@ TEST_F(BulletTest, PassesThroughObstaclesAndHitsTheNextDamageableWithItsEffects)
   EXPECT_EQ(at.y, 1.0f);
   EXPECT_GT(at.z, 6.0f - 1.0f - 0.75f);  // one unit behind where the step left the bullet
   EXPECT_LT(at.z, 6.0f);
+}
+
+TEST_F(BulletTest, FliesThroughEveryObstacleModelWithoutTouchingIt) {
+  using Model = ObstacleModels::Model;
+  for (const Model model : {Model::Wall, Model::Spike, Model::Saw}) {
+    SCOPED_TRACE(ObstacleModels::Name(model));
+    Obstacles& obstacle = ObstacleModels::Build(scene(), nullptr, model, 4.0f);
+    obstacle.transform().SetPosition({0, 0, 3});
+    Target& behind = MakeTarget(6);
+    BulletBehaviour& bullet = Fire(2);
+    RunFrames(20);
+    EXPECT_EQ(behind.hits, std::vector<float>{2});
+    EXPECT_TRUE(Parked(bullet));
+    EXPECT_EQ(obstacle.hitCounter, 0);
+    EXPECT_TRUE(obstacle.gameObject().GetComponent<engine::BoxCollider>()->enabled());
+    obstacle.gameObject().SetActive(false);
+    behind.gameObject().SetActive(false);
+  }
 }
 
 TEST_F(BulletTest, BulletReusedAfterAHitFliesAgain) {

@@ -19,6 +19,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/SceneContract.h"
 #include "game/runner/EX_CameraManager.h"
+#include "game/runner/Platforms.h"
 #include "tests/game/character/GorgonTest.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -28,6 +29,7 @@ namespace {
 using engine::PlayerPrefs;
 using STATE = EX_GameManager::STATE;
 using PlatformStates = PlayerController::PlatformStates;
+using PlatformTypes = Platforms::PlatformTypes;
 
 constexpr float kRunSpeed = 10.0f;
 constexpr float kGain = 0.5f;
@@ -60,6 +62,20 @@ class RunnerTest : public testing::GorgonTest {
     volume.SetIsTrigger(true);
     volume.SetSize({10.0f, 2.0f, 0.5f});
     return volume;
+  }
+  // A pad of a kind and factor across the track, length long, centred at z.
+  Platforms& MakePad(PlatformTypes type, float speedFactor, float z, float length = 6.0f) {
+    engine::BoxCollider& volume = MakeTrigger("Platform", z);
+    volume.SetSize({10.0f, 2.0f, length});
+    auto& pad = volume.gameObject().AddComponent<Platforms>();
+    pad.PlatformType = type;
+    pad.speedFactor = speedFactor;
+    return pad;
+  }
+  // Puts the runner at z, at rest sideways.
+  void PlaceRunner(float z) {
+    player->transform().SetPosition({0.0f, 0.0f, z});
+    body->SetVelocity({0.0f, 0.0f, kRunSpeed});
   }
   // Runs frames until the condition holds, at most limit of them; false when it never did.
   bool RunUntil(const std::function<bool()>& condition, int limit = 240) {
@@ -262,6 +278,98 @@ TEST_F(RunnerTest, LeavingAPadReturnsToPlainGround) {
   ASSERT_TRUE(RunUntil([&] { return player->platformState == PlatformStates::none; }));
   EXPECT_EQ(player->currentPlatformFactor, 1.0f);
   EXPECT_GT(player->transform().position().z, 4.0f);
+}
+
+TEST_F(RunnerTest, PadUnderTheRunnerActsFromTheNextStepUntilSheLeavesIt) {
+  struct Case {
+    PlatformTypes type;
+    float speedFactor;
+    PlatformStates state;
+    float x;
+    float z;
+  };
+  for (const Case& c : {
+           Case{PlatformTypes::forward, 2.0f, PlatformStates::forward, 0.0f, 3.0f * kRunSpeed},
+           Case{PlatformTypes::backward, 2.0f, PlatformStates::backward, 0.0f, 0.35f * kRunSpeed},
+           // A weak backward pad speeds her up: 0.7 / 0.5.
+           Case{PlatformTypes::backward, 0.5f, PlatformStates::backward, 0.0f, 1.4f * kRunSpeed},
+           Case{PlatformTypes::right, 1.0f, PlatformStates::right, 12.0f * kSteer, kRunSpeed},
+           Case{PlatformTypes::left, 1.5f, PlatformStates::left, -18.0f * kSteer, kRunSpeed},
+       }) {
+    SCOPED_TRACE(Platforms::TypeName(c.type));
+    Platforms& pad = MakePad(c.type, c.speedFactor, 20.0f);
+    PlaceRunner(0.0f);
+    RunFrames(2);
+    EXPECT_EQ(player->platformState, PlatformStates::none);
+
+    PlaceRunner(20.0f);
+    // Three frames of 1/60 s hold at least two physics steps of 1/50 s: in the first she meets
+    // the volume, in the second she stands in it. The frame's Update comes after its steps.
+    ASSERT_TRUE(RunUntil([&] { return player->platformState == c.state; }, 3));
+    EXPECT_EQ(player->currentPlatformFactor, c.speedFactor);
+    EXPECT_NEAR(body->velocity().x, c.x, 1e-4f);
+    EXPECT_NEAR(body->velocity().z, c.z, 1e-4f);
+
+    PlaceRunner(40.0f);
+    ASSERT_TRUE(RunUntil([&] { return player->platformState == PlatformStates::none; }, 2));
+    EXPECT_EQ(player->currentPlatformFactor, 1.0f);
+    EXPECT_EQ(body->velocity().x, 0.0f);
+    EXPECT_EQ(body->velocity().z, kRunSpeed);
+    // Gone only once she is off it: a destroyed volume is left without an exit.
+    scene().Destroy(pad.gameObject());
+  }
+}
+
+TEST_F(RunnerTest, CrossingOntoATouchingPadTakesThatPad) {
+  struct Case {
+    PlatformTypes firstType;
+    PlatformStates firstState;
+    PlatformTypes secondType;
+    PlatformStates secondState;
+    float secondFactor;
+  };
+  for (const Case& c : {
+           Case{PlatformTypes::forward, PlatformStates::forward, PlatformTypes::right,
+                PlatformStates::right, 1.5f},
+           Case{PlatformTypes::forward, PlatformStates::forward, PlatformTypes::backward,
+                PlatformStates::backward, 2.0f},
+           // Of the same kind, only the factor tells them apart.
+           Case{PlatformTypes::forward, PlatformStates::forward, PlatformTypes::forward,
+                PlatformStates::forward, 3.0f},
+           Case{PlatformTypes::left, PlatformStates::left, PlatformTypes::left,
+                PlatformStates::left, 2.0f},
+       }) {
+    SCOPED_TRACE(c.secondFactor);
+    // The first from z 7 to 13, the second from 13 to 19.
+    Platforms& first = MakePad(c.firstType, 2.0f, 10.0f);
+    Platforms& second = MakePad(c.secondType, c.secondFactor, 16.0f);
+    PlaceRunner(0.0f);
+    ASSERT_TRUE(RunUntil([&] { return player->platformState != PlatformStates::none; }));
+    EXPECT_EQ(player->platformState, c.firstState);
+    EXPECT_EQ(player->currentPlatformFactor, 2.0f);
+    // Her volume, 1 deep, clear of the first pad.
+    ASSERT_TRUE(RunUntil([&] { return player->transform().position().z > 13.6f; }));
+    EXPECT_EQ(player->platformState, c.secondState);
+    EXPECT_EQ(player->currentPlatformFactor, c.secondFactor);
+    // Off the pads before they go: a destroyed volume is left without an exit.
+    PlaceRunner(40.0f);
+    ASSERT_TRUE(RunUntil([&] { return player->platformState == PlatformStates::none; }, 2));
+    scene().Destroy(first.gameObject());
+    scene().Destroy(second.gameObject());
+  }
+}
+
+TEST_F(RunnerTest, PadOfAnUnknownKindLeavesTheRunnerAsSheWas) {
+  engine::LogCapture log;
+  MakePad(static_cast<PlatformTypes>(7), 2.0f, 20.0f);
+  PlaceRunner(20.0f);
+  RunFrames(3);
+  EXPECT_EQ(player->platformState, PlatformStates::none);
+  EXPECT_EQ(player->currentPlatformFactor, 1.0f);
+  EXPECT_EQ(body->velocity().z, kRunSpeed);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                           "Platforms: \"Platform\" has platform type 7, none of backward, "
+                           "forward, left, right; the runner is left as she was"));
 }
 
 TEST_F(RunnerTest, PhaseKillsPendingShotsAndItsEndRestartsTheVolley) {
