@@ -81,10 +81,9 @@ void BulletBehaviour::Fire(float damage) {
 }
 
 float BulletBehaviour::FlightDistanceBound() {
-  if (!m_track) m_track = gameObject().scene().FindObjectOfType<LevelTrack>();
-  if (!m_track) return maxFlightDistance;
-  return std::min(maxFlightDistance,
-                  DistanceToTrackEnd(*m_track, m_firedAt, transform().forward()));
+  const LevelTrack* track = LevelTrack::Active();
+  if (track == nullptr) return maxFlightDistance;
+  return std::min(maxFlightDistance, DistanceToTrackEnd(*track, m_firedAt, transform().forward()));
 }
 
 void BulletBehaviour::Update() {

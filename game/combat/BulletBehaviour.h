@@ -49,8 +49,8 @@ class BulletBehaviour : public engine::Behaviour {
   void SetBulletMaterial(float damage);
   // Starts the flight: _damage := damage, velocity := forward * bulletSpeed once, flight time
   // := BulletRange read now, volume on; the flight's distance is bounded from here by
-  // maxFlightDistance and by the end of the level's track, which is looked up at each firing
-  // until one is found. Allocates nothing.
+  // maxFlightDistance and by the end of the running level's track (LevelTrack::Active).
+  // Allocates nothing.
   void Fire(float damage);
   // Counts the flight time down by the frame's scaled seconds and ends the bullet when it
   // reaches 0 (within a microsecond, for the rounding of summed frame times), or when the
@@ -68,8 +68,6 @@ class BulletBehaviour : public engine::Behaviour {
   float FlightDistanceBound();
   bool FlewTooFar() const;
 
-  // The level's track, found at a firing.
-  engine::Ref<LevelTrack> m_track;
   // World position at the firing, and how far from it the flight may go.
   glm::vec3 m_firedAt{0.0f};
   float m_flightDistance = 0.0f;

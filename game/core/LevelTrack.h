@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace game {
 
@@ -11,6 +12,14 @@ class LevelTrack : public engine::Component {
  public:
   float length = 0.0f;
   float width = 0.0f;
+
+  // The track of the running level: the last one built that still exists, or nullptr. Bullets
+  // ask at every shot, so it is kept here rather than searched for in the scene.
+  static LevelTrack* Active() { return s_active.Get(); }
+  static void SetActive(LevelTrack& track) { s_active = track; }
+
+ private:
+  static inline engine::Ref<LevelTrack> s_active;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@ engine::GameObject& TrackBuilder::Build(engine::Scene& scene, engine::Transform&
                                         float length, float width) {
   engine::GameObject& track = scene.CreateGameObject("Track", &levelRoot);
   auto& description = track.AddComponent<LevelTrack>();
+  LevelTrack::SetActive(description);
   description.length = length;
   description.width = width;
   auto& ground = track.AddComponent<engine::BoxCollider>();

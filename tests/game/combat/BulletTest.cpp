@@ -81,7 +81,9 @@ class BulletTest : public testing::GameTest {
   engine::GameObject& MakeTrack(float z0, float length) {
     engine::GameObject& object = scene().CreateGameObject("Track");
     object.transform().SetPosition({0, 0, z0});
-    object.AddComponent<LevelTrack>().length = length;
+    auto& track = object.AddComponent<LevelTrack>();
+    track.length = length;
+    LevelTrack::SetActive(track);
     return object;
   }
   // Runs frames until the bullet is parked (600 at most); the farthest z it was seen flying at
