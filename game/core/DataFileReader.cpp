@@ -116,13 +116,17 @@ std::optional<float> DataFileReader::Number(const json& object, std::string_view
   return Read(object, place, field, &DataFileReader::NumberValue, range);
 }
 
+void DataFileReader::Warn(std::string_view place, std::string_view problem) const {
+  engine::Log::Warning(m_source.path.string() + ": " + std::string(place) + ": " +
+                       std::string(problem));
+}
+
 float DataFileReader::NumberOrBuiltIn(const json& object, std::string_view place,
                                       std::string_view field, float builtIn, NumberRange range) {
   if (const std::optional<float> value = Number(object, place, field, range)) return *value;
-  std::ostringstream warning;
-  warning << m_source.path.string() << ": " << Member(place, field) << ": using the built-in "
-          << builtIn;
-  engine::Log::Warning(warning.str());
+  std::ostringstream builtInText;
+  builtInText << "using the built-in " << builtIn;
+  Warn(Member(place, field), builtInText.str());
   return builtIn;
 }
 

@@ -115,6 +115,8 @@ class DataFileReader {
 
   // Reports a fault found by the loader itself, at the place in the file ("" for the file).
   void Report(std::string_view place, std::string_view problem);
+  // Logs "<file>: <place>: <problem>" as a warning: the value is used, but looks wrong.
+  void Warn(std::string_view place, std::string_view problem) const;
   // True once anything was reported.
   bool failed() const { return m_failed; }
 

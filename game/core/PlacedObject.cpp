@@ -22,4 +22,18 @@ PlacedObject::PlacedObject(DataFileReader& reader, const nlohmann::json& entry,
       m_settings(reader.ObjectOrEmpty(entry, place, "settings")) {
 }
 
+PlacedObject::PlacedObject(DataFileReader& reader, const nlohmann::json& element, std::string place,
+                           ElementTag)
+    : m_reader(reader),
+      m_position(0.0f),
+      m_rotation(0.0f),
+      m_scale(1.0f),
+      m_place(std::move(place)),
+      m_settings(element) {
+}
+
+void PlacedObject::Warn(std::string_view field, std::string_view problem) const {
+  m_reader.Warn(DataFileReader::Member(m_place, field), problem);
+}
+
 }  // namespace game

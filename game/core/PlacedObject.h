@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
@@ -22,6 +24,9 @@ namespace game {
 // A bad setting is reported as "<file>: objects[3].settings.speed: expected a positive number"
 // (the texts of DataFileReader) and gives the fallback, so the factory reads on and every fault
 // of the entry is reported at once; it then returns null and the entry alone is left out.
+// A setting that is a list of objects is read element by element, each through a reader of its
+// own whose faults are named "objects[3].settings.steps[1].time: ...":
+//   placed.Elements("steps", [&](PlacedObject& step) { steps.push_back(ReadStep(step)); });
 class PlacedObject {
  public:
   // Reads the entry's kind, pose and settings through reader, the entry's own, so that its
@@ -55,11 +60,36 @@ class PlacedObject {
   glm::vec3 Vector(std::string_view field, glm::vec3 fallback) {
     return m_reader.Vector(m_settings, m_place, field, fallback).value_or(fallback);
   }
+  // Calls read with a reader of each object of the array setting, in order; a missing setting
+  // is an empty list. An element that is not an object is reported and skipped. The element's
+  // reader has no kind and the default pose.
+  template <class Read>
+  void Elements(std::string_view field, Read read) {
+    const std::string list = DataFileReader::Member(m_place, field);
+    const nlohmann::json& elements = m_reader.ArrayOrEmpty(m_settings, m_place, field);
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+      std::string place = DataFileReader::Element(list, i);
+      if (const nlohmann::json* element = m_reader.ObjectValue(elements[i], place)) {
+        PlacedObject reader(m_reader, *element, std::move(place), ElementTag{});
+        read(reader);
+      }
+    }
+  }
+
+  // The settings as written, for a setting that may take two forms (a name or a number).
+  const nlohmann::json& settings() const { return m_settings; }
+  // Logs a warning about a setting that loads but plays oddly: "objects[3].settings.steps:
+  // <problem>".
+  void Warn(std::string_view field, std::string_view problem) const;
 
   // True once anything of the entry, a setting above all, was reported.
   bool failed() const { return m_reader.failed(); }
 
  private:
+  struct ElementTag {};
+  PlacedObject(DataFileReader& reader, const nlohmann::json& element, std::string place,
+               ElementTag);
+
   DataFileReader& m_reader;
   std::string m_kind;
   glm::vec3 m_position;

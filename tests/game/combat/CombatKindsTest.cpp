@@ -12,6 +12,7 @@
 #include "game/combat/ObstacleMovement.h"
 #include "game/combat/ObstacleRL.h"
 #include "game/combat/Obstacles.h"
+#include "game/combat/Traps.h"
 #include "game/core/SceneContract.h"
 #include "tests/game/core/LevelFileTest.h"
 
@@ -111,6 +112,26 @@ TEST_F(CombatKindsTest, BadSettingsAreNamedAndLeaveTheirObstacleOut) {
        "crossSeconds: expected a number above 0 and at most 600"},
       {R"("kind": "MovingObstacle", "settings": {"sideOffset": -3})",
        "sideOffset: expected a number from 0 to 50"},
+      {R"("kind": "Trap", "settings": {"steps": [{"mode": "spin"}]})",
+       R"(steps[0].mode: expected one of "rotate", "move", "explode")"},
+      {R"("kind": "Trap", "settings": {"steps": [{"ease": "Linear"}, {"ease": "Wobbly"}]})",
+       R"(steps[1].ease: expected one of "Linear", "InSine", "OutSine")"},
+      {R"("kind": "Trap", "settings": {"steps": [{"ease": "linear"}]})",
+       R"(steps[0].ease: expected one of "Linear")"},
+      {R"("kind": "Trap", "settings": {"steps": [{"ease": 99}]})",
+       "steps[0].ease: expected a whole number from 1 to 35"},
+      {R"("kind": "Trap", "settings": {"steps": [{"ease": 0}]})",
+       "steps[0].ease: expected a whole number from 1 to 35"},
+      {R"("kind": "Trap", "settings": {"steps": [{"time": -1}]})",
+       "steps[0].time: expected a number from 0 to 600"},
+      {R"("kind": "Trap", "settings": {"steps": [{}, {"delay": 1e39}]})",
+       "steps[1].delay: expected a number"},
+      {R"("kind": "Trap", "settings": {"steps": [{"target": [1, 0]}]})",
+       "steps[0].target: expected an array of 3 numbers"},
+      {R"("kind": "Trap", "settings": {"steps": [3]})", "steps[0]: expected an object"},
+      {R"("kind": "Trap", "settings": {"steps": {"mode": "move"}})", "steps: expected an array"},
+      {R"("kind": "Trap", "settings": {"startDelay": -0.5})",
+       "startDelay: expected a number from 0 to 600"},
   };
   for (const BadSetting& c : cases) {
     SCOPED_TRACE(c.settings);
@@ -119,12 +140,84 @@ TEST_F(CombatKindsTest, BadSettingsAreNamedAndLeaveTheirObstacleOut) {
     ASSERT_NE(level, nullptr);
     level->InitiliazeLevel();
     EXPECT_NE(scene().Find("Marker"), nullptr);
-    for (const char* name : {"Wall", "MovingObstacle"}) EXPECT_EQ(scene().Find(name), nullptr);
+    for (const char* name : {"Wall", "MovingObstacle", "Trap"}) {
+      EXPECT_EQ(scene().Find(name), nullptr);
+    }
     EXPECT_TRUE(
         log.Contains(engine::LogLevel::Error, file() + ": objects[1].settings." + c.problem));
     engine::Resources::UnloadAll();
     scene().Destroy(*scene().Find("Marker"));
     RunFrames(1);
+  }
+}
+
+TEST_F(CombatKindsTest, TrapFromALevelFileSwingsItsModelThroughItsSteps) {
+  engine::LogCapture log;
+  const auto level = LoadText(Level(R"(
+    {"kind": "Trap", "position": [0, 0, 380],
+     "settings": {"model": "spike", "health": 2, "offset": [3, 0, 0], "startDelay": 0.25,
+                  "steps": [{"mode": "rotate", "target": [0, 180, 0], "time": 1, "ease": 1},
+                            {"mode": "rotate", "target": [0, -180, 0], "time": 1,
+                             "ease": "InOutSine", "delay": 0.5},
+                            {"mode": "explode"}]}})"));
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+  level->InitiliazeLevel();
+
+  const engine::GameObject* root = scene().Find("Trap");
+  ASSERT_NE(root, nullptr);
+  const auto* trap = root->GetComponent<Traps>();
+  ASSERT_NE(trap, nullptr);
+  EXPECT_FLOAT_EQ(trap->startDelay, 0.25f);
+  ASSERT_EQ(trap->Phases.size(), 3u);
+  const Phase& swing = trap->Phases[0];
+  EXPECT_EQ(swing.mode, Phase::Mode::Rotate);
+  EXPECT_EQ(swing.vector, glm::vec3(0, 180, 0));
+  EXPECT_EQ(swing.easeType, engine::Ease::Linear);
+  EXPECT_FLOAT_EQ(swing.delay, 0.0f);
+  EXPECT_EQ(trap->Phases[1].easeType, engine::Ease::InOutSine);
+  EXPECT_FLOAT_EQ(trap->Phases[1].delay, 0.5f);
+  EXPECT_EQ(trap->Phases[2].mode, Phase::Mode::Explode);
+  EXPECT_FLOAT_EQ(trap->Phases[2].time, 1.0f) << "the default";
+  EXPECT_EQ(trap->Phases[2].easeType, engine::kDefaultEase);
+
+  const engine::GameObject* spike = scene().Find("Spike");
+  ASSERT_NE(spike, nullptr);
+  EXPECT_EQ(&spike->transform().parent()->gameObject(), root);
+  EXPECT_TRUE(spike->CompareTag(Tags::kObstacle));
+  EXPECT_EQ(spike->GetComponent<Obstacles>()->ObstacleHealth, 2);
+  // Half a swing about the pivot puts the spike on the other side of the road.
+  RunFrames(1 + 15 + 61);
+  EXPECT_NEAR(spike->transform().position().x, -3.0f, 0.1f);
+  EXPECT_NEAR(spike->transform().position().z, 380.0f, 0.1f);
+}
+
+TEST_F(CombatKindsTest, ATrapLoopThatDoesNotMoveBackToItsStartIsWarnedAbout) {
+  const std::vector<BadSetting> cases = {
+      {R"([{"target": [4, 0, 0]}, {"target": [-3, 0, 0]}])",
+       "objects[0].settings.steps: the move steps add up to [1, 0, 0], not [0, 0, 0]"},
+      {R"([{"target": [0, 2, 0]}, {"mode": "rotate", "target": [0, 90, 0]}])",
+       "objects[0].settings.steps: the move steps add up to [0, 2, 0], not [0, 0, 0]"},
+  };
+  for (const BadSetting& c : cases) {
+    SCOPED_TRACE(c.settings);
+    engine::LogCapture log;
+    const auto level =
+        LoadText(Level(R"({"kind": "Trap", "settings": {"steps": )" + c.settings + "}}"));
+    ASSERT_NE(level, nullptr) << "a drifting trap still loads";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.problem));
+    engine::Resources::UnloadAll();
+  }
+  // Loops that come back, or end in an explode step before they can repeat, load quietly.
+  for (const char* steps : {R"([{"target": [4, 0, 0]}, {"target": [-4, 0, 0]}])",
+                            R"([{"target": [4, 0, 0]}, {"mode": "explode"}])"}) {
+    SCOPED_TRACE(steps);
+    engine::LogCapture log;
+    ASSERT_NE(
+        LoadText(Level(R"({"kind": "Trap", "settings": {"steps": )" + std::string(steps) + "}}")),
+        nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+    engine::Resources::UnloadAll();
   }
 }
 

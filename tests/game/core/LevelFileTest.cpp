@@ -64,7 +64,7 @@ TEST_F(LevelFile, BadObjectIsLeftOutAndNamedWithFileIndexAndField) {
     "objects": [
       {"kind": "Marker", "settings": {"name": "first"}},
       {"kind": "Marker", "position": [0, 1], "settings": {"name": "bad pose"}},
-      {"kind": "Gate", "settings": {"name": "unknown"}},
+      {"kind": "Teleporter", "settings": {"name": "unknown"}},
       {"kind": "Marker", "settings": {"name": 7}},
       {"kind": "Marker", "settings": {"name": "last"}}
     ]
@@ -79,7 +79,8 @@ TEST_F(LevelFile, BadObjectIsLeftOutAndNamedWithFileIndexAndField) {
   EXPECT_EQ(log.Count(LogLevel::Error), 3);
   EXPECT_TRUE(log.Contains(LogLevel::Error,
                            file() + ": objects[1].position: expected an array of 3 numbers"));
-  EXPECT_TRUE(log.Contains(LogLevel::Error, file() + ": objects[2].kind: unknown kind \"Gate\""));
+  EXPECT_TRUE(
+      log.Contains(LogLevel::Error, file() + ": objects[2].kind: unknown kind \"Teleporter\""));
   EXPECT_TRUE(
       log.Contains(LogLevel::Error, file() + ": objects[3].settings.name: expected a text"));
 }
