@@ -12,6 +12,7 @@
 #include "game/combat/IDamageable.h"
 #include "game/combat/PlayerStatManager.h"
 #include "game/core/EX_GameManager.h"
+#include "game/core/RunTally.h"
 #include "game/core/SceneContract.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/HapticEffects.h"
@@ -110,6 +111,7 @@ void BulletBehaviour::OnTriggerEnter(engine::Collider& other) {
   isHit = true;
   if (bulletCollider) bulletCollider->SetEnabled(false);
   target->Hit(_damage);
+  RunTally::Add(RunTally::Event::BulletHit);
   if (AudioManager* audio = AudioManager::Instance()) audio->Play(Sounds::kBulletHit);
   if (ParticleManager* particles = ParticleManager::Instance()) {
     particles->InsParticle(particles->BulletHitParticle.get(),

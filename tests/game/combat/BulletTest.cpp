@@ -18,6 +18,7 @@
 #include "game/combat/Obstacles.h"
 #include "game/combat/PlayerStatManager.h"
 #include "game/core/EX_GameManager.h"
+#include "game/core/RunTally.h"
 #include "game/core/LevelTrack.h"
 #include "game/feedback/ObjectPool.h"
 #include "tests/support/AllocationCounter.h"
@@ -143,11 +144,13 @@ TEST_F(BulletTest, PassesThroughObstaclesAndHitsTheNextDamageableWithItsEffects)
   Target& obstacle = MakeTarget(3, "Obstacle");
   Target& gate = MakeTarget(6);
   audio->Clear();
+  RunTally::Reset();
   BulletBehaviour& bullet = Fire(2);
   RunFrames(20);
   EXPECT_TRUE(obstacle.hits.empty());
   ASSERT_EQ(gate.hits, std::vector<float>{2});
   EXPECT_TRUE(Parked(bullet));
+  EXPECT_EQ(RunTally::Get(RunTally::Event::BulletHit), 1);
 
   const auto plays = audio->CallsOf(engine::AudioCall::Kind::Play);
   ASSERT_EQ(plays.size(), 1u);
