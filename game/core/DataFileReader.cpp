@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 
 namespace game {
 
@@ -124,9 +124,7 @@ void DataFileReader::Warn(std::string_view place, std::string_view problem) cons
 float DataFileReader::NumberOrBuiltIn(const json& object, std::string_view place,
                                       std::string_view field, float builtIn, NumberRange range) {
   if (const std::optional<float> value = Number(object, place, field, range)) return *value;
-  std::ostringstream builtInText;
-  builtInText << "using the built-in " << builtIn;
-  Warn(Member(place, field), builtInText.str());
+  Warn(Member(place, field), "using the built-in " + engine::NumberText::Shortest(builtIn));
   return builtIn;
 }
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
 #include "game/core/LevelTrack.h"
@@ -33,7 +33,7 @@ void AddArch(engine::GameObject& end, float width,
 }  // namespace
 
 void RoadEnd::Awake() {
-  const LevelTrack* track = gameObject().scene().FindObjectOfType<LevelTrack>();
+  const LevelTrack* track = LevelTrack::Active();
   if (track == nullptr) return;
   transform().SetPosition(
       track->transform().TransformPoint({0.0f, 0.0f, track->length - kBeforeTrackEnd}));
