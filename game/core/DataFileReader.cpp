@@ -111,6 +111,33 @@ std::optional<glm::vec3> DataFileReader::VectorValue(const json& value, std::str
   return std::nullopt;
 }
 
+std::optional<std::vector<std::string>> DataFileReader::NamesValue(const json& value,
+                                                                   std::string_view place) {
+  std::vector<std::string> names;
+  const auto keep = [&names](std::string_view name) {
+    const auto first = name.find_first_not_of(' ');
+    if (first != std::string_view::npos) {
+      names.emplace_back(name.substr(first, name.find_last_not_of(' ') - first + 1));
+    }
+  };
+  if (value.is_string()) {
+    const std::string_view text = value.get_ref<const std::string&>();
+    for (std::size_t start = 0; start <= text.size();) {
+      const std::size_t comma = std::min(text.find(',', start), text.size());
+      keep(text.substr(start, comma - start));
+      start = comma + 1;
+    }
+    return names;
+  }
+  if (value.is_array() &&
+      std::all_of(value.begin(), value.end(), [](const json& name) { return name.is_string(); })) {
+    for (const json& name : value) keep(name.get_ref<const std::string&>());
+    return names;
+  }
+  Report(place, "expected an array of texts or a text");
+  return std::nullopt;
+}
+
 std::optional<float> DataFileReader::Number(const json& object, std::string_view place,
                                             std::string_view field, NumberRange range) {
   return Read(object, place, field, &DataFileReader::NumberValue, range);
@@ -146,6 +173,12 @@ std::optional<std::string> DataFileReader::Text(const json& object, std::string_
 std::optional<glm::vec3> DataFileReader::Vector(const json& object, std::string_view place,
                                                 std::string_view field) {
   return Read(object, place, field, &DataFileReader::VectorValue);
+}
+
+std::optional<std::vector<std::string>> DataFileReader::Names(const json& object,
+                                                              std::string_view place,
+                                                              std::string_view field) {
+  return Read(object, place, field, &DataFileReader::NamesValue);
 }
 
 const DataFileReader::json* DataFileReader::Part(const json* value, std::string_view place,

@@ -35,6 +35,8 @@ namespace game {
 //   Text                                      "expected a text"
 //   Enum     a text among the given names     "expected one of \"Left\", \"Right\""
 //   Vector   an array of 3 finite numbers     "expected an array of 3 numbers"
+//   Names    an array of texts, or one text   "expected an array of texts or a text"
+//            of names separated by commas; each name is trimmed of spaces, empty ones dropped
 // NumberOrBuiltIn is for a field that has a value the game plays with when the file's is bad:
 // it reports a missing or bad field as an error, then warns "<place>: using the built-in 8".
 // Objects and arrays are parts of the file: a missing one or one of another kind is reported as
@@ -86,6 +88,13 @@ class DataFileReader {
   std::optional<glm::vec3> Vector(const json& object, std::string_view place,
                                   std::string_view field, glm::vec3 fallback) {
     return Has(object, field) ? Vector(object, place, field) : fallback;
+  }
+  std::optional<std::vector<std::string>> Names(const json& object, std::string_view place,
+                                                std::string_view field);
+  // A missing field is no names.
+  std::optional<std::vector<std::string>> NamesOrNone(const json& object, std::string_view place,
+                                                      std::string_view field) {
+    return Has(object, field) ? Names(object, place, field) : std::vector<std::string>{};
   }
 
   // The field as an object / array, or nullptr after reporting it. shape says what the object
@@ -155,6 +164,7 @@ class DataFileReader {
   std::optional<std::size_t> ChoiceValue(const json& value, std::string_view place,
                                          std::span<const std::string_view> names);
   std::optional<glm::vec3> VectorValue(const json& value, std::string_view place);
+  std::optional<std::vector<std::string>> NamesValue(const json& value, std::string_view place);
 
   const engine::AssetSource& m_source;
   bool m_failed = false;

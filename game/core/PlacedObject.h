@@ -5,6 +5,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
@@ -50,6 +51,10 @@ class PlacedObject {
   }
   std::string Text(std::string_view field, std::string_view fallback) {
     return m_reader.Text(m_settings, m_place, field, fallback).value_or(std::string(fallback));
+  }
+  // Names of other objects, as an array of texts or one text separated by commas.
+  std::vector<std::string> Names(std::string_view field) {
+    return m_reader.NamesOrNone(m_settings, m_place, field).value_or(std::vector<std::string>{});
   }
   // A text among names ({{"Linear", Ease::Linear}, ...}), given as the value it names.
   template <class E>

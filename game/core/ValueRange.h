@@ -18,6 +18,8 @@ struct ValueRange {
   static constexpr ValueRange Any() { return {}; }
   // Above 0.
   static constexpr ValueRange Positive() { return {T{0}, true, std::nullopt, false}; }
+  // Above 0 and at most high.
+  static constexpr ValueRange PositiveUpTo(T high) { return {T{0}, true, high, false}; }
   static constexpr ValueRange AtLeast(T low) { return {low, false, std::nullopt, false}; }
   // From low to high, both allowed.
   static constexpr ValueRange Between(T low, T high) { return {low, false, high, false}; }

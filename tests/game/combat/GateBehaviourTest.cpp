@@ -336,8 +336,10 @@ TEST_F(GateKindTest, APairFromALevelFileCarriesItsSettingsAndFindsItsNeighbours)
      "settings": {"name": "GateL", "type": "fireRate", "value": -5, "neighbours": "GateR",
                   "limited": true, "limitValue": 2}},
     {"kind": "Gate", "position": [2.5, 0, 90],
-     "settings": {"name": "GateR", "type": "double", "neighbours": " GateL ",
+     "settings": {"name": "GateR", "type": "double", "neighbours": [" GateL ", "GateM"],
                   "locked": true, "lockValue": 40}},
+    {"kind": "Gate", "position": [0, 0, 90],
+     "settings": {"name": "GateM", "neighbours": "GateL, ,GateR,"}},
     {"kind": "Gate", "position": [0, 0, 200],
      "settings": {"name": "Stamina", "stamina": true, "staminaCapacity": 8,
                   "staminaDrain": 2}})"));
@@ -359,8 +361,13 @@ TEST_F(GateKindTest, APairFromALevelFileCarriesItsSettingsAndFindsItsNeighbours)
   EXPECT_FLOAT_EQ(left->LimitValue, 2.0f);
   ASSERT_EQ(left->NeighbourGates.size(), 1u);
   EXPECT_EQ(left->NeighbourGates[0].Get(), right);
-  ASSERT_EQ(right->NeighbourGates.size(), 1u);
+  ASSERT_EQ(right->NeighbourGates.size(), 2u);
   EXPECT_EQ(right->NeighbourGates[0].Get(), left);
+  const auto* middle = scene().Find("GateM")->GetComponent<GateBehaviour>();
+  EXPECT_EQ(right->NeighbourGates[1].Get(), middle);
+  ASSERT_EQ(middle->NeighbourGates.size(), 2u);
+  EXPECT_EQ(middle->NeighbourGates[0].Get(), left);
+  EXPECT_EQ(middle->NeighbourGates[1].Get(), right);
   EXPECT_EQ(right->_gateType, GateTypes::Double);
   EXPECT_TRUE(right->isLockedGate);
   EXPECT_FLOAT_EQ(right->LockedGateValue(), 40.0f);
@@ -391,6 +398,7 @@ TEST_F(GateKindTest, BadSettingsAreNamedAndLeaveTheirGateOut) {
       {R"({"value": 1e9})", "value: expected a number from -100000 to 100000"},
       {R"({"limited": true, "limitValue": -1e7})",
        "limitValue: expected a number from -100000 to 100000"},
+      {R"({"neighbours": ["GateL", 3]})", "neighbours: expected an array of texts or a text"},
       {R"({"type": "speed"})",
        R"(type: expected one of "fireRate", "damage", "range", "double", "triple")"},
   };
