@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <vector>
@@ -16,6 +17,10 @@ class Transform;
 // What the physics world knows of one registered volume during a step. Slots are reused, so
 // the serial (registration number) tells a slot's current volume from an earlier one.
 struct ColliderProxy {
+  // Ancestors the chain makes room for at registration, so that a volume first taking part
+  // during play does not go to the heap.
+  static constexpr std::size_t kAncestryRoom = 8;
+
   Collider* collider = nullptr;  // null: a free slot
   std::uint32_t serial = 0;      // 0 names no volume
   // The nearest body, cached while no body came or went and the chain of ancestors is the same.

@@ -47,6 +47,7 @@ void PhysicsWorld::Register(Collider& collider) {
   proxy.serial = m_nextSerial++;
   proxy.bodyEpoch = 0;
   proxy.takesPart = false;
+  proxy.ancestry.reserve(ColliderProxy::kAncestryRoom);
   collider.m_world = this;
   collider.m_slot = slot;
   m_broadphase.Add(slot, proxy.serial);

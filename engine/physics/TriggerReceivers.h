@@ -14,6 +14,12 @@ class GameObject;
 // takes a dynamic cast per component, and an object's components rarely change.
 class TriggerReceivers {
  public:
+  // Receivers the list makes room for when its volume is made, so that the first contact
+  // during play does not go to the heap.
+  static constexpr std::size_t kFirstRoom = 4;
+
+  TriggerReceivers() { m_behaviours.reserve(kFirstRoom); }
+
   // The object's behaviours that override a trigger hook, in component order. Looked up again
   // when the object or its components changed: components are only ever appended or removed,
   // so the count and the newest one's handle tell.

@@ -12,6 +12,14 @@ float NonNegative(float size) {
   return size > 0.0f ? size : 0.0f;
 }
 
+// Where the copies of an outline sit around each character, as unit directions.
+constexpr float kDiagonal = 0.70710678f;
+constexpr std::array<glm::vec2, 8> kOutlineRing = {
+    glm::vec2(1, 0),  glm::vec2(kDiagonal, kDiagonal),
+    glm::vec2(0, 1),  glm::vec2(-kDiagonal, kDiagonal),
+    glm::vec2(-1, 0), glm::vec2(-kDiagonal, -kDiagonal),
+    glm::vec2(0, -1), glm::vec2(kDiagonal, -kDiagonal)};
+
 }  // namespace
 
 void TextLabel::SetText(std::string_view text) {
@@ -108,6 +116,8 @@ void TextLabel::Layout(UiMesh& mesh, Font& font, const UiRect& rect, float pixel
   if (m_textChanged) {
     m_layout.SetText(m_text, font);
     m_textChanged = false;
+    mesh.Reserve(CopiesOfEachCharacter() *
+                 std::max(m_layout.characterCount(), TextLayout::kFirstRoom));
   }
   const float size = m_autoSize
                          ? m_layout.FitSize(m_fontSizeMin, m_fontSizeMax, rect.size, m_wordWrap)
@@ -118,17 +128,23 @@ void TextLabel::Layout(UiMesh& mesh, Font& font, const UiRect& rect, float pixel
   if (m_effect == Effect::Shadow) {
     AddCharacters(mesh, font, pixelsPerEm, m_effectDistance, true);
   } else if (m_effect == Effect::Outline) {
-    constexpr float kDiagonal = 0.70710678f;
-    static constexpr std::array<glm::vec2, 8> kRing = {
-        glm::vec2(1, 0),  glm::vec2(kDiagonal, kDiagonal),
-        glm::vec2(0, 1),  glm::vec2(-kDiagonal, kDiagonal),
-        glm::vec2(-1, 0), glm::vec2(-kDiagonal, -kDiagonal),
-        glm::vec2(0, -1), glm::vec2(kDiagonal, -kDiagonal)};
-    for (const glm::vec2& direction : kRing) {
+    for (const glm::vec2& direction : kOutlineRing) {
       AddCharacters(mesh, font, pixelsPerEm, direction * m_effectDistance, true);
     }
   }
   AddCharacters(mesh, font, pixelsPerEm, glm::vec2(0.0f), false);
+}
+
+std::size_t TextLabel::CopiesOfEachCharacter() const {
+  switch (m_effect) {
+    case Effect::Outline:
+      return 1 + kOutlineRing.size();
+    case Effect::Shadow:
+      return 2;
+    case Effect::None:
+      break;
+  }
+  return 1;
 }
 
 void TextLabel::AddCharacters(UiMesh& mesh, Font& font, float pixelsPerEm, glm::vec2 offset,

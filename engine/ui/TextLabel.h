@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -72,6 +73,8 @@ class TextLabel final : public Graphic {
 
  private:
   void Layout(UiMesh& mesh, Font& font, const UiRect& rect, float pixelsPerUnit);
+  // The text itself and its effect's copies beneath it.
+  std::size_t CopiesOfEachCharacter() const;
   void AddCharacters(UiMesh& mesh, Font& font, float pixelsPerEm, glm::vec2 offset,
                      bool effect) const;
 

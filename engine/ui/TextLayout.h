@@ -26,9 +26,15 @@ class TextLayout {
     glm::vec2 pen;
   };
 
+  // The characters the buffers make room for at once: a number on a label that grows by a digit
+  // or two during play stays within it.
+  static constexpr std::size_t kFirstRoom = 12;
+
   // Decodes UTF-8 (malformed bytes become U+FFFD) and reads the characters' metrics from the
   // font, which must outlive the layout's use.
   void SetText(std::string_view utf8, Font& font);
+  // Characters of the text, spaces and line breaks included.
+  std::size_t characterCount() const { return m_codepoints.size(); }
   // Whether the text at size fits in a box of that size, wrapped at its width when asked.
   bool Fits(float size, glm::vec2 box, bool wrap);
   // The largest size in [min, max] at which the text fits (to a few millionths of the range);

@@ -1,10 +1,19 @@
 #include "engine/ui/UiMesh.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void UiMesh::Clear() {
   m_vertices.clear();
   m_indices.clear();
+}
+
+void UiMesh::Reserve(std::size_t quads) {
+  if (m_vertices.capacity() >= 4 * quads) return;
+  const std::size_t room = std::max(quads, m_vertices.capacity() / 2);
+  m_vertices.reserve(4 * room);
+  m_indices.reserve(6 * room);
 }
 
 std::uint32_t UiMesh::AddVertex(glm::vec2 position, glm::vec2 uv, bool effect) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct UiMeshVertex {
 class UiMesh {
  public:
   void Clear();
+  // Room for quads without going back to the heap; grows at least twofold, never shrinks.
+  void Reserve(std::size_t quads);
   bool empty() const { return m_indices.empty(); }
   // Adds a vertex and returns its index.
   std::uint32_t AddVertex(glm::vec2 position, glm::vec2 uv, bool effect = false);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -56,6 +58,31 @@ TEST_F(UiAllocations, FramesOfFadesMovesAndPressesAllocateNothing) {
   EXPECT_EQ(allocations, 0u);
   EXPECT_EQ(CanvasBatches().size(), 3u);
   EXPECT_EQ(WorldBatches().size(), 1u);
+}
+
+TEST_F(UiAllocations, ACountThatGrowsByADigitAtATimeAllocatesNothingAfterItsFirstText) {
+  RectTransform& board =
+      MakeElement("Board", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 200}});
+  TextLabel& value = board.gameObject().AddComponent<TextLabel>();
+  value.SetOutline({0, 0, 0, 1}, 2);
+  // The texts are made before counting: only the label's own buffers are watched.
+  const std::array<std::string, 6> counts = {"+1", "+12", "+123", "+1234", "+12345", "+123456"};
+  value.SetText("+0");
+  // Every digit's glyph and the canvas's batch were made once by a longer text, gone since.
+  RectTransform& digits =
+      MakeElement("Digits", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {900, 200}});
+  TextLabel& everyDigit = digits.gameObject().AddComponent<TextLabel>();
+  everyDigit.SetOutline({0, 0, 0, 1}, 2);
+  everyDigit.SetText("+0123456789");
+  Frame();
+  digits.gameObject().SetActive(false);
+  Frame();
+  const std::uint64_t before = AllocationCounter::count();
+  for (const std::string& count : counts) {
+    value.SetText(count);
+    Frame();
+  }
+  EXPECT_EQ(AllocationCounter::count() - before, 0u);
 }
 
 }  // namespace
