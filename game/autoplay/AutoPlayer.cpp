@@ -15,8 +15,10 @@ namespace game {
 
 namespace {
 
-// How hard the bot corrects towards the weave line, per second of distance.
+// How hard the bot corrects towards the weave line, and towards a lane it has chosen, per
+// second of distance.
 constexpr float kCorrection = 2.5f;
+constexpr float kLaneCorrection = 6.0f;
 // The finger stays within this share of the screen's width around the centre.
 constexpr float kFingerRoom = 0.35f;
 
@@ -73,11 +75,18 @@ void AutoPlayer::Steer() {
   const EX_GameManager* manager = EX_GameManager::Instance();
   const PlayerController* runner = manager->player.Get();
   if (runner == nullptr) return;
+  if (!m_road.gathered()) m_road.Gather(gameObject().scene());
   m_weaveClock += engine::Time::deltaTime();
   const float omega = 2.0f * engine::Mathf::PI / kWeaveSeconds;
-  const float wanted = kWeaveReach * std::sin(omega * m_weaveClock);
-  const float wantedSpeed = kWeaveReach * omega * std::cos(omega * m_weaveClock);
-  const float speed = wantedSpeed + kCorrection * (wanted - runner->transform().position().x);
+  const float weave = kWeaveReach * std::sin(omega * m_weaveClock);
+  const glm::vec3 at = runner->transform().position();
+  float speed = 0.0f;
+  if (const std::optional<float> lane = m_road.Lane(at, weave, runner->clampValue)) {
+    speed = kLaneCorrection * (*lane - at.x);
+  } else {
+    const float weaveSpeed = kWeaveReach * omega * std::cos(omega * m_weaveClock);
+    speed = weaveSpeed + kCorrection * (weave - at.x);
+  }
   // On plain ground a frame's movement of p pixels asks for p times the gain squared units per
   // second sideways.
   const float gain = std::max(runner->currentSpeedSideways, 0.01f);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ScriptedInput.h"
+#include "game/autoplay/RoadAhead.h"
 
 namespace engine {
 class Scene;
@@ -12,8 +13,10 @@ class Scene;
 namespace game {
 
 // The autoplay bot: it plays with one finger, as a player would. On the start screen it taps;
-// while the gorgon runs it drags to weave her from side to side across the track; when the run
-// is over it lifts its finger. It acts only through its input, so it plays the real game.
+// while the gorgon runs it drags her through the better gate of each pair and around the
+// obstacles ahead, and weaves her from side to side across the track where nothing asks for a
+// lane; when the run is over it lifts its finger. It acts only through its input, so it plays
+// the real game.
 class AutoPlayer : public engine::Behaviour {
  public:
   // Seconds on the start screen before the tap, and of one weave from side to side and back.
@@ -39,6 +42,7 @@ class AutoPlayer : public engine::Behaviour {
   void MoveFinger(float pixels);
 
   engine::ScriptedInput* m_input = nullptr;
+  RoadAhead m_road;
   glm::vec2 m_finger{0.0f};
   // A finger put down again gets the other id, so the game sees a new touch, not a jump.
   int m_fingerId = 0;

@@ -7,32 +7,42 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/ScriptedInput.h"
 #include "game/analytics/RunReport.h"
+#include "game/combat/GateBehaviour.h"
+#include "game/combat/PlayerStatManager.h"
 #include "game/core/EX_GameManager.h"
 #include "game/core/RunTally.h"
 #include "game/runner/PlayerController.h"
 #include "game/scene/GameScene.h"
 #include "tests/game/core/GameSceneTest.h"
+#include "tests/support/TempDirectory.h"
 
 namespace game {
 namespace {
 
-// The whole game scene of level 1, played by the bot, with the run's report.
-class AutoPlayTest : public testing::GameSceneTest {
+// The whole game scene, played by the bot, with the run's report.
+class BotTest : public testing::GameSceneTest {
  protected:
-  AutoPlayTest() {
+  ~BotTest() override { app->SetInputSource(nullptr); }
+  void LoadWithBot() {
     app->LoadScene([this](engine::Scene& s) {
       BuildGameScene(s);
       AutoPlayer::AddTo(s, bot);
       RunReport::AddTo(s, reportFile());
     });
   }
-  ~AutoPlayTest() override { app->SetInputSource(nullptr); }
   std::filesystem::path reportFile() const { return dataDirectory.path() / "report.json"; }
 
   engine::ScriptedInput bot;
+};
+
+// Level 1.
+class AutoPlayTest : public BotTest {
+ protected:
+  AutoPlayTest() { LoadWithBot(); }
 };
 
 TEST_F(AutoPlayTest, BotStartsPlayAndWeavesDownTheTrackShooting) {
@@ -71,6 +81,62 @@ TEST_F(AutoPlayTest, ReportIsWrittenAtQuitWithEveryField) {
   EXPECT_GT(report["playerZ"].get<float>(), 2.0f);
   // Every name the scene uses is wired: nothing was reported along the way.
   EXPECT_EQ(report["errors"], 0);
+}
+
+// A short level of choices: two pairs of gates, the right one of each worth more, and a wall
+// across the right half of the road between them.
+constexpr std::string_view kRoadOfChoices = R"({"version": 1,
+  "track": {"length": 200, "width": 10},
+  "objects": [
+    {"kind": "Gate", "position": [-2.5, 0, 40],
+     "settings": {"name": "Negative", "type": "damage", "value": -10, "neighbours": "Positive"}},
+    {"kind": "Gate", "position": [2.5, 0, 40],
+     "settings": {"name": "Positive", "type": "fireRate", "value": 10, "neighbours": "Negative"}},
+    {"kind": "Obstacle", "position": [2.5, 0, 60], "settings": {"model": "wall", "width": 5}},
+    {"kind": "Gate", "position": [-2.5, 0, 85],
+     "settings": {"name": "Locked", "locked": true, "lockValue": 100000, "neighbours": "Triple"}},
+    {"kind": "Gate", "position": [2.5, 0, 85],
+     "settings": {"name": "Triple", "type": "triple", "neighbours": "Locked"}},
+    {"kind": "FinishLine", "position": [0, 0, 160]}
+  ]})";
+
+class AutoPlayRoadTest : public BotTest {
+ protected:
+  AutoPlayRoadTest() {
+    std::filesystem::create_directories(assets.path() / "levels");
+    std::ofstream(assets.path() / "levels" / "Level_1.json") << kRoadOfChoices;
+    std::filesystem::copy_file(std::filesystem::path(SNAKELOCKS_ASSETS_DIR) / "game.json",
+                               assets.path() / "game.json");
+    engine::Resources::SetRoot(assets.path());
+    LoadWithBot();
+  }
+  ~AutoPlayRoadTest() override { engine::Resources::SetRoot({}); }
+
+  engine::testing::TempDirectory assets;
+};
+
+TEST_F(AutoPlayRoadTest, BotTakesTheBetterGateOfEachPairAndRunsAroundTheWallBetween) {
+  engine::LogCapture log;
+  RunTally::Reset();
+  RunFrames(1);
+  const auto gate = [this](std::string_view name) {
+    const engine::GameObject* object = scene().Find(name);
+    return object != nullptr ? engine::Ref<GateBehaviour>(*object->GetComponent<GateBehaviour>())
+                             : engine::Ref<GateBehaviour>();
+  };
+  const engine::Ref<GateBehaviour> positive = gate("Positive");
+  const engine::Ref<GateBehaviour> triple = gate("Triple");
+  ASSERT_TRUE(positive && triple);
+  const auto runnerZ = [] { return EX_GameManager::Instance()->player->transform().position().z; };
+  for (int frame = 0; frame < 30 * 60 && runnerZ() < 100.0f; ++frame) RunFrames(1);
+
+  ASSERT_GE(runnerZ(), 100.0f);
+  EXPECT_EQ(RunTally::Get(RunTally::Event::GatePassed), 2);
+  EXPECT_TRUE(positive->closed());
+  EXPECT_TRUE(triple->closed());
+  EXPECT_GT(PlayerStatManager::Instance()->GateFireRateValue, 0.0f);
+  EXPECT_EQ(RunTally::Get(RunTally::Event::ObstacleHit), 0);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Collider;
+class Scene;
+}  // namespace engine
+
+namespace game {
+
+class GateBehaviour;
+
+// What the bot reads of the road ahead of the runner: the gate pair it should run through and
+// the obstacles it should run around. It gathers the level's gates and obstacles once, when
+// play starts; each frame's question then only looks them over.
+class RoadAhead {
+ public:
+  // How far ahead, world units, the bot picks its gate and watches for obstacles.
+  static constexpr float kGateSight = 40.0f;
+  static constexpr float kObstacleSight = 14.0f;
+  // The room the runner needs on either side of her centre line, and what the bot leaves
+  // beside an obstacle on top of that.
+  static constexpr float kRunnerHalfWidth = 0.6f;
+  static constexpr float kClearance = 0.4f;
+  // Gates whose distances ahead differ by no more than this stand side by side.
+  static constexpr float kPairDepth = 1.5f;
+
+  // Takes note of every gate and obstacle of the scene. Allocates: once per run.
+  void Gather(const engine::Scene& scene);
+  bool gathered() const { return m_gathered; }
+
+  // The x the runner at runner should run at, heading for preferredX, with the road's half
+  // width halfWidth; nullopt when nothing ahead asks for a lane. Allocates nothing.
+  std::optional<float> Lane(const glm::vec3& runner, float preferredX, float halfWidth) const;
+
+  // How much the bot wants a gate: its value for a stat, a lot for a shot pattern, nothing
+  // for a gate still locked. Gates of a pair are compared by it.
+  static float Worth(const GateBehaviour& gate);
+
+ private:
+  // The x of the best open gate of the nearest pair ahead, or nullopt.
+  std::optional<float> GateLane(const glm::vec3& runner) const;
+  // wanted when the runner fits past every obstacle ahead there, else the free x nearest to
+  // it; nullopt when nothing is in the way.
+  std::optional<float> AroundObstacles(const glm::vec3& runner, float wanted,
+                                       float halfWidth) const;
+  bool Blocked(const glm::vec3& runner, float x) const;
+
+  std::vector<engine::Ref<GateBehaviour>> m_gates;
+  std::vector<engine::Ref<engine::Collider>> m_obstacles;
+  bool m_gathered = false;
+};
+
+}  // namespace game
