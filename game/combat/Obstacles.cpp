@@ -6,6 +6,8 @@
 #include "game/core/EX_GameManager.h"
 #include "game/core/EX_TimeManager.h"
 #include "game/core/RunTally.h"
+#include "game/core/SceneContract.h"
+#include "game/feedback/AudioManager.h"
 #include "game/feedback/HapticEffects.h"
 #include "game/feedback/ParticleManager.h"
 #include "game/runner/EX_CameraManager.h"
@@ -28,6 +30,8 @@ void Obstacles::Interact() {
   const EX_GameManager* manager = EX_GameManager::Instance();
   if (manager != nullptr && manager->player) KnockBack(*manager->player);
   HapticEffects::Play(HapticEffects::kImpact);
+  // The thud of running into a finish wall: a knock back should be heard as well as felt.
+  if (AudioManager* sounds = AudioManager::Instance()) sounds->Play(Sounds::kHit);
   if (EX_CameraManager* camera = EX_CameraManager::Instance()) {
     camera->CamShake(kShakeSeconds, kShakeStrength, kShakeVibrato, kShakeRandomness);
   }

@@ -8,7 +8,7 @@ namespace game {
 class PlayerController;
 
 // Something on the track that punishes the character for running into it: she is knocked
-// back, with a burst, a vibration and a camera shake. Counting obstacles close their volume
+// back, with a thud, a burst, a vibration and a camera shake. Counting obstacles close their volume
 // for a moment after each touch and sink into the road at their health. Bullets fly through:
 // the object is tagged "Obstacle" and takes no hits.
 class Obstacles : public engine::Behaviour, public IInteractable {

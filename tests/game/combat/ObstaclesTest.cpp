@@ -52,6 +52,7 @@ TEST_F(ObstaclesTest, RunningIntoEachModelKnocksTheRunnerBackWithItsFeedback) {
     SCOPED_TRACE(ObstacleModels::Name(model));
     RunTally::Reset();
     haptics.Clear();
+    audio->Clear();
     const float start = player->transform().position().z;
     Obstacles& obstacle = Place(model, start + 3.0f);
     EXPECT_TRUE(obstacle.gameObject().CompareTag(Tags::kObstacle));
@@ -63,6 +64,10 @@ TEST_F(ObstaclesTest, RunningIntoEachModelKnocksTheRunnerBackWithItsFeedback) {
     EXPECT_TRUE(player->ObstacleHit);
     EXPECT_LT(player->currentSpeed, 0.0f);
     EXPECT_EQ(ImpactVibrations(), 1);
+    const auto plays = audio->CallsOf(engine::AudioCall::Kind::Play);
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0].clip->name(), "Hit");
+    EXPECT_EQ(plays[0].pitch, 1.0f) << "the full thud, not a bullet's knock";
     RunFrames(1);
     EXPECT_LT(body->velocity().z, 0.0f) << "the runner moves backwards at first";
     // Out of the way of the next model.
