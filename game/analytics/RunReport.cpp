@@ -12,6 +12,7 @@
 #include "game/core/RunTally.h"
 #include "game/core/SaturatingAdd.h"
 #include "game/core/SceneContract.h"
+#include "game/economy/EX_CurrencyManager.h"
 #include "game/runner/PlayerController.h"
 
 namespace game {
@@ -52,6 +53,9 @@ void RunReport::LateUpdate() {
   if (manager == nullptr) return;
   m_state = StateName(manager->state);
   if (manager->player) m_playerZ = manager->player->transform().position().z;
+  if (const EX_CurrencyManager* currency = EX_CurrencyManager::Instance()) {
+    m_inGameMoney = currency->InGameMoney;
+  }
 }
 
 nlohmann::json RunReport::Fields() const {
@@ -67,8 +71,7 @@ nlohmann::json RunReport::Fields() const {
       {"gatesPassed", RunTally::Get(Event::GatePassed)},
       {"obstaclesHit", RunTally::Get(Event::ObstacleHit)},
       {"wallsBroken", RunTally::Get(Event::WallBroken)},
-      // The level's money has no keeper yet.
-      {"inGameMoney", 0.0f},
+      {"inGameMoney", m_inGameMoney},
       {"balance", engine::PlayerPrefs::GetFloat(PrefKeys::kCurrency, 0.0f)},
       {"highScoreZ", engine::PlayerPrefs::GetFloat(PrefKeys::kHighScoreZ, 0.0f)},
       {"errors", engine::Log::errorCount()},

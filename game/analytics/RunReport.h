@@ -23,7 +23,8 @@ class RunReport : public engine::Behaviour {
   // The report of the scene's run, made on the first call (the tallies start from zero then).
   static RunReport& AddTo(engine::Scene& scene, std::filesystem::path file);
 
-  // Notes the level, the state and the runner's place, which are gone once the scene quits.
+  // Notes the level, the state, the runner's place and the level's money, which are gone once
+  // the scene quits.
   void LateUpdate() override;
   // Writes the report; an unwritable file is logged as an error.
   void OnApplicationQuit() override;
@@ -36,6 +37,7 @@ class RunReport : public engine::Behaviour {
   int m_level = 0;
   std::string_view m_state = "Pause";
   float m_playerZ = 0.0f;
+  float m_inGameMoney = 0.0f;
 };
 
 }  // namespace game

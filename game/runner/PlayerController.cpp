@@ -19,6 +19,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/SaturatingAdd.h"
 #include "game/core/SceneContract.h"
+#include "game/economy/EX_CurrencyManager.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/ParticleManager.h"
 #include "game/runner/EX_CameraManager.h"
@@ -47,6 +48,8 @@ constexpr float kWinDelaySeconds = 1.0f;
 constexpr float kMoneyBurstHeight = 0.75f;
 constexpr float kMoneyBurstAhead = 1.0f;
 constexpr float kMoneyBurstSeconds = 2.0f;
+// What one piece of money on the finish road is worth, before the income multiplier.
+constexpr float kMoneyPerPickup = 30.0f;
 
 void MoveCamera(CameraState pose) {
   if (EX_CameraManager* camera = EX_CameraManager::Instance()) {
@@ -212,6 +215,9 @@ void PlayerController::ReachRoadEnd(engine::Collider& end) {
 
 void PlayerController::CollectMoney(engine::Collider& money) {
   money.SetEnabled(false);
+  if (EX_CurrencyManager* currency = EX_CurrencyManager::Instance()) {
+    currency->EarnInGameMoney(kMoneyPerPickup);
+  }
   if (AudioManager* sounds = AudioManager::Instance()) sounds->Play(Sounds::kMoney);
   const glm::vec3 at = money.transform().position();
   if (ParticleManager* particles = ParticleManager::Instance()) {

@@ -54,7 +54,7 @@ void BuildGameScene(engine::Scene& scene) {
   SceneLook::Build(scene);
   PlayerController& player = BuildPlayer(scene, managers.Get<EX_GameManager>());
   CameraRig::Build(scene, managers.Get<EX_CameraManager>(), player.transform());
-  StartScreen::Build(scene);
+  StartScreen::Build(scene, managers.Get<EX_CurrencyManager>());
   // Wakes after the level manager, so it finds the level's track.
   scene.CreateGameObject("RoadEnd").AddComponent<RoadEnd>();
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/EventManager.h"
 #include "game/core/SceneContract.h"
+#include "game/economy/EX_CurrencyManager.h"
 #include "game/runner/EX_CameraManager.h"
 #include "game/runner/Platforms.h"
 #include "tests/game/character/GorgonTest.h"
@@ -258,6 +259,7 @@ TEST_F(RunnerTest, FinishLineHidesTheDressBarAndTakesTheFinishPose) {
 }
 
 TEST_F(RunnerTest, CollectsOnlyMoneyNoWallHoldsAnyMore) {
+  auto& currency = scene().CreateGameObject("CurrencyManager").AddComponent<EX_CurrencyManager>();
   engine::GameObject& wall = scene().CreateGameObject("Wall");
   engine::BoxCollider& held = MakeTrigger("FinMoney", 4.0f, &wall.transform());
   engine::BoxCollider& loose = MakeTrigger("FinMoney", 5.0f);
@@ -269,6 +271,13 @@ TEST_F(RunnerTest, CollectsOnlyMoneyNoWallHoldsAnyMore) {
   const auto plays = audio->CallsOf(engine::AudioCall::Kind::Play);
   ASSERT_EQ(plays.size(), 1u);
   EXPECT_EQ(plays[0].clip->name(), "Coin");  // the "Money" sound
+  EXPECT_EQ(currency.InGameMoney, 30.0f);
+  // Running on through both, and past them, pays nothing more.
+  RunFrames(30);
+  EXPECT_GT(player->transform().position().z, 6.0f);
+  EXPECT_EQ(currency.InGameMoney, 30.0f);
+  // Picked-up money is paid into the balance only at the level's end.
+  EXPECT_EQ(currency.Money(), 0.0f);
 }
 
 TEST_F(RunnerTest, LeavingAPadReturnsToPlainGround) {
