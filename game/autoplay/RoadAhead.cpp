@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "game/combat/GateBehaviour.h"
 #include "game/combat/Obstacles.h"
+#include "game/core/SceneContract.h"
 
 namespace game {
 
@@ -30,6 +31,10 @@ void RoadAhead::Gather(const engine::Scene& scene) {
       m_obstacles.emplace_back(*volume);
     }
   }
+  for (const auto& object : scene.objects()) {
+    if (!object->CompareTag(Tags::kFinMoney)) continue;
+    if (auto* volume = object->GetComponent<engine::Collider>()) m_money.emplace_back(*volume);
+  }
   m_gathered = true;
 }
 
@@ -47,7 +52,8 @@ float RoadAhead::Worth(const GateBehaviour& gate) {
 
 std::optional<float> RoadAhead::Lane(const glm::vec3& runner, float preferredX,
                                      float halfWidth) const {
-  const std::optional<float> gate = GateLane(runner);
+  std::optional<float> gate = GateLane(runner);
+  if (!gate) gate = MoneyLane(runner);
   const float wanted = gate.value_or(preferredX);
   if (const std::optional<float> around = AroundObstacles(runner, wanted, halfWidth)) {
     return around;
@@ -71,6 +77,20 @@ std::optional<float> RoadAhead::GateLane(const glm::vec3& runner) const {
     if (best == nullptr || Worth(*gate) > Worth(*best)) best = gate.Get();
   }
   return best->transform().position().x;
+}
+
+std::optional<float> RoadAhead::MoneyLane(const glm::vec3& runner) const {
+  std::optional<glm::vec3> nearest;
+  for (const auto& volume : m_money) {
+    // Money still held by its wall is not the runner's yet.
+    if (!volume || !volume->takesPart() || volume->transform().parent() != nullptr) continue;
+    const glm::vec3 at = volume->transform().position();
+    const float ahead = at.z - runner.z;
+    if (ahead <= 0.0f || ahead > kGateSight) continue;
+    if (!nearest || at.z < nearest->z) nearest = at;
+  }
+  if (!nearest) return std::nullopt;
+  return nearest->x;
 }
 
 bool RoadAhead::Blocked(const glm::vec3& runner, float x) const {

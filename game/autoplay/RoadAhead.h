@@ -16,9 +16,10 @@ namespace game {
 
 class GateBehaviour;
 
-// What the bot reads of the road ahead of the runner: the gate pair it should run through and
-// the obstacles it should run around. It gathers the level's gates and obstacles once, when
-// play starts; each frame's question then only looks them over.
+// What the bot reads of the road ahead of the runner: the gate pair it should run through, the
+// obstacles it should run around and the money of broken finish walls it should pick up. It gathers
+// the level's gates and obstacles once, when play starts; each frame's question then only looks
+// them over.
 class RoadAhead {
  public:
   // How far ahead, world units, the bot picks its gate and watches for obstacles.
@@ -31,7 +32,8 @@ class RoadAhead {
   // Gates whose distances ahead differ by no more than this stand side by side.
   static constexpr float kPairDepth = 1.5f;
 
-  // Takes note of every gate and obstacle of the scene. Allocates: once per run.
+  // Takes note of every gate, obstacle and finish-road money of the scene. Allocates: once per
+  // run.
   void Gather(const engine::Scene& scene);
   bool gathered() const { return m_gathered; }
 
@@ -46,6 +48,8 @@ class RoadAhead {
  private:
   // The x of the best open gate of the nearest pair ahead, or nullopt.
   std::optional<float> GateLane(const glm::vec3& runner) const;
+  // The x of the nearest money ahead that a broken wall let go of, or nullopt.
+  std::optional<float> MoneyLane(const glm::vec3& runner) const;
   // wanted when the runner fits past every obstacle ahead there, else the free x nearest to
   // it; nullopt when nothing is in the way.
   std::optional<float> AroundObstacles(const glm::vec3& runner, float wanted,
@@ -54,6 +58,7 @@ class RoadAhead {
 
   std::vector<engine::Ref<GateBehaviour>> m_gates;
   std::vector<engine::Ref<engine::Collider>> m_obstacles;
+  std::vector<engine::Ref<engine::Collider>> m_money;
   bool m_gathered = false;
 };
 

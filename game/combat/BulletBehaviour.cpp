@@ -28,17 +28,17 @@ namespace {
 constexpr float kFlightSlackSeconds = 1e-6f;
 
 // How far a flight from `from` along the unit vector `direction` goes before it is past the
-// track's end (track z beyond its length); 0 when it starts past it, infinity when it never
+// course's end (track z beyond courseEnd); 0 when it starts past it, infinity when it never
 // gets there. Holds for any rotation and scale of the track.
 float DistanceToTrackEnd(const LevelTrack& track, const glm::vec3& from,
                          const glm::vec3& direction) {
   const engine::Transform& road = track.transform();
   const float start = road.InverseTransformPoint(from).z;
-  if (start >= track.length) return 0.0f;
+  if (start >= track.courseEnd) return 0.0f;
   // Track z gained per world unit of flight.
   const float gain = road.InverseTransformPoint(from + direction).z - start;
   if (gain <= 0.0f) return std::numeric_limits<float>::infinity();
-  return (track.length - start) / gain;
+  return (track.courseEnd - start) / gain;
 }
 
 // The table's entry for the tier; tables shorter than the tiers read their last entry.

@@ -113,13 +113,18 @@ void LevelLoader::EnsureRegistered() {
 std::shared_ptr<EX_Level> LevelLoader::Load(const engine::AssetSource& source) {
   std::optional<json> document = engine::JsonFile::Read(source.path);
   if (!document) return nullptr;
+  return FromDocument(source, *document);
+}
+
+std::shared_ptr<EX_Level> LevelLoader::FromDocument(const engine::AssetSource& source,
+                                                    const nlohmann::json& document) {
   DataFileReader reader(source);
-  if (reader.ObjectValue(*document, "", kDocumentShape) == nullptr) return nullptr;
-  if (!reader.Version(*document, kVersion)) return nullptr;
+  if (reader.ObjectValue(document, "", kDocumentShape) == nullptr) return nullptr;
+  if (!reader.Version(document, kVersion)) return nullptr;
   // The objects are read even when the track is bad, so one pass reports every fault.
-  const std::optional<TrackLayout> track = ReadTrack(reader, *document);
+  const std::optional<TrackLayout> track = ReadTrack(reader, document);
   std::vector<Placement> placements =
-      ReadPlacements(source, reader.ArrayOrEmpty(*document, "", "objects"));
+      ReadPlacements(source, reader.ArrayOrEmpty(document, "", "objects"));
   if (reader.failed()) return nullptr;
   auto content = std::make_shared<const LevelContent>(LevelContent{*track, std::move(placements)});
   auto level = std::make_shared<EX_Level>();

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Resources.h"
 #include "game/core/EX_Level.h"
 
@@ -34,6 +36,9 @@ class LevelLoader {
   // The level in the source's file, or null after logging what is wrong. The content's
   // template is named after the file ("Level_3"). Allocates: load time only.
   static std::shared_ptr<EX_Level> Load(const engine::AssetSource& source);
+  // The same for a document already read; faults are named after the source's path.
+  static std::shared_ptr<EX_Level> FromDocument(const engine::AssetSource& source,
+                                                const nlohmann::json& document);
 };
 
 }  // namespace game

@@ -12,6 +12,12 @@ class LevelTrack : public engine::Component {
  public:
   float length = 0.0f;
   float width = 0.0f;
+  // Track z where the course ends and bullets stop: the track's own end, or beyond it where
+  // a finish road goes on.
+  float courseEnd = 0.0f;
+
+  // Lets the course run on to track z end, when that is further than it runs now.
+  void ExtendCourseTo(float end) { courseEnd = end > courseEnd ? end : courseEnd; }
 
   // The track of the running level: the last one built that still exists, or nullptr. Bullets
   // ask at every shot, so it is kept here rather than searched for in the scene.

@@ -14,6 +14,7 @@ engine::GameObject& TrackBuilder::Build(engine::Scene& scene, engine::Transform&
   auto& description = track.AddComponent<LevelTrack>();
   LevelTrack::SetActive(description);
   description.length = length;
+  description.courseEnd = length;
   description.width = width;
   auto& ground = track.AddComponent<engine::BoxCollider>();
   ground.SetCenter({0.0f, -0.5f, length / 2.0f});

@@ -57,17 +57,6 @@ void MoveCamera(CameraState pose) {
   }
 }
 
-// A saved high score that is no position (a damaged or hand-edited save) would stand for ever:
-// NaN is below no z and infinity is above every one. It counts as none instead.
-float SavedHighScoreZ() {
-  const float saved = engine::PlayerPrefs::GetFloat(PrefKeys::kHighScoreZ, 0.0f);
-  if (std::isfinite(saved)) return saved;
-  engine::Log::Warning("PlayerController: preference \"" + std::string(PrefKeys::kHighScoreZ) +
-                       "\" is " + engine::NumberText::Shortest(saved) +
-                       ", not a position; using 0");
-  return 0.0f;
-}
-
 // The word the pads' kinds share with the runner's states; plain ground shares none.
 std::string_view StateName(PlayerController::PlatformStates state) {
   using PlatformStates = PlayerController::PlatformStates;
@@ -197,11 +186,21 @@ void PlayerController::ReachFinishLine() {
   MoveCamera(CameraState::Finish);
 }
 
+float PlayerController::SavedHighScoreZ() {
+  const float saved = engine::PlayerPrefs::GetFloat(PrefKeys::kHighScoreZ, 0.0f);
+  if (std::isfinite(saved)) return saved;
+  engine::Log::Warning("PlayerController: preference \"" + std::string(PrefKeys::kHighScoreZ) +
+                       "\" is " + engine::NumberText::Shortest(saved) +
+                       ", not a position; using 0");
+  return 0.0f;
+}
+
+void PlayerController::RaiseHighScore(float z) {
+  if (SavedHighScoreZ() < z) engine::PlayerPrefs::SetFloat(PrefKeys::kHighScoreZ, z);
+}
+
 void PlayerController::ReachRoadEnd(engine::Collider& end) {
-  const float z = transform().position().z;
-  if (SavedHighScoreZ() < z) {
-    engine::PlayerPrefs::SetFloat(PrefKeys::kHighScoreZ, z);
-  }
+  RaiseHighScore(transform().position().z);
   if (EX_GameManager* manager = EX_GameManager::Instance()) manager->Finish();
   EventManager::OnPlayerEnd.Invoke();
   end.SetEnabled(false);

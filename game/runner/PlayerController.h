@@ -96,6 +96,13 @@ class PlayerController : public engine::Behaviour {
   // The station is done: strands on, the volley restarts, normal speed, the run pose.
   void ExitPhase();
 
+  // The furthest z any finish road run reached (the preference "HighScoreZ", 0 when none). A
+  // saved value that is no position (a damaged or hand-edited save) counts as none, with a
+  // warning: NaN is below no z and infinity above every one, so it would stand for ever.
+  static float SavedHighScoreZ();
+  // The high score rises to z when z is further.
+  static void RaiseHighScore(float z);
+
  private:
   void MovementStep();
   // Sets the body's velocity from delta and the speeds; dt in seconds.

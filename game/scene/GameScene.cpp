@@ -11,7 +11,6 @@
 #include "game/runner/CameraRig.h"
 #include "game/runner/PlayerController.h"
 #include "game/runner/PlayerScene.h"
-#include "game/runner/RoadEnd.h"
 #include "game/scene/GameManagers.h"
 #include "game/scene/PlacedKinds.h"
 #include "game/ui/RisingText.h"
@@ -55,8 +54,6 @@ void BuildGameScene(engine::Scene& scene) {
   PlayerController& player = BuildPlayer(scene, managers.Get<EX_GameManager>());
   CameraRig::Build(scene, managers.Get<EX_CameraManager>(), player.transform());
   StartScreen::Build(scene, managers.Get<EX_CurrencyManager>());
-  // Wakes after the level manager, so it finds the level's track.
-  scene.CreateGameObject("RoadEnd").AddComponent<RoadEnd>();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/scene/PlacedKinds.h"
 
 #include "game/combat/CombatKinds.h"
+#include "game/finish/FinishKinds.h"
 #include "game/runner/RunnerKinds.h"
 
 namespace game {
@@ -9,6 +10,7 @@ void PlacedKinds::RegisterAll() {
   static const bool registered = [] {
     RunnerKinds::Register();
     CombatKinds::Register();
+    FinishKinds::Register();
     return true;
   }();
   (void)registered;

@@ -1,6 +1,8 @@
 #include "game/ui/EX_UIManager.h"
 
+#include "game/core/EX_TimeManager.h"
 #include "game/core/EventManager.h"
+#include "game/economy/EX_CurrencyManager.h"
 
 namespace game {
 
@@ -23,6 +25,16 @@ void EX_UIManager::ConfettiEnable() {
 }
 
 void EX_UIManager::ShowLevelCompletePanel(int /*stars*/) {
+  if (EX_CurrencyManager* currency = EX_CurrencyManager::Instance()) currency->ShowCurrency();
+  EX_TimeManager::Timer(kContinueAfterSeconds, [this] { ShowReward(); }).SetTarget(gameObject());
+}
+
+void EX_UIManager::ShowReward() {
+  if (m_rewardTaken) return;
+  m_rewardTaken = true;
+  if (EX_CurrencyManager* currency = EX_CurrencyManager::Instance()) {
+    currency->EarnMoney(currency->InGameMoney, 1.0f);
+  }
 }
 
 void EX_UIManager::ShowGameOverPanel() {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/ScriptedInput.h"
@@ -15,6 +16,8 @@
 #include "game/combat/PlayerStatManager.h"
 #include "game/core/EX_GameManager.h"
 #include "game/core/RunTally.h"
+#include "game/core/SceneContract.h"
+#include "game/economy/EX_CurrencyManager.h"
 #include "game/runner/PlayerController.h"
 #include "game/scene/GameScene.h"
 #include "tests/game/core/GameSceneTest.h"
@@ -100,11 +103,16 @@ constexpr std::string_view kRoadOfChoices = R"({"version": 1,
     {"kind": "FinishLine", "position": [0, 0, 160]}
   ]})";
 
+// A short run onto a finish road of two weak walls before a strong one.
+constexpr std::string_view kShortFinish = R"({"version": 1,
+  "track": {"length": 20, "width": 10},
+  "objects": [{"kind": "LevelEnd", "position": [0, 0, 20]}]})";
+
 class AutoPlayRoadTest : public BotTest {
  protected:
-  AutoPlayRoadTest() {
+  explicit AutoPlayRoadTest(std::string_view level = kRoadOfChoices) {
     std::filesystem::create_directories(assets.path() / "levels");
-    std::ofstream(assets.path() / "levels" / "Level_1.json") << kRoadOfChoices;
+    std::ofstream(assets.path() / "levels" / "Level_1.json") << level;
     std::filesystem::copy_file(std::filesystem::path(SNAKELOCKS_ASSETS_DIR) / "game.json",
                                assets.path() / "game.json");
     engine::Resources::SetRoot(assets.path());
@@ -136,6 +144,29 @@ TEST_F(AutoPlayRoadTest, BotTakesTheBetterGateOfEachPairAndRunsAroundTheWallBetw
   EXPECT_TRUE(triple->closed());
   EXPECT_GT(PlayerStatManager::Instance()->GateFireRateValue, 0.0f);
   EXPECT_EQ(RunTally::Get(RunTally::Event::ObstacleHit), 0);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+class AutoPlayFinishTest : public AutoPlayRoadTest {
+ protected:
+  AutoPlayFinishTest() : AutoPlayRoadTest(kShortFinish) {}
+};
+
+TEST_F(AutoPlayFinishTest, BotBreaksTheWallsItCanPicksUpTheirMoneyAndIsPaidForIt) {
+  engine::PlayerPrefs::SetString(PrefKeys::kLevelEndWallHealths, "1, 1, 1000000");
+  Reload();
+  RunTally::Reset();
+  engine::LogCapture log;
+  const EX_GameManager* manager = EX_GameManager::Instance();
+  for (int frame = 0; frame < 30 * 60 && manager->state != EX_GameManager::STATE::Win; ++frame) {
+    RunFrames(1);
+  }
+  ASSERT_EQ(manager->state, EX_GameManager::STATE::Win);
+  EXPECT_EQ(RunTally::Get(RunTally::Event::WallBroken), 2);
+  const EX_CurrencyManager& currency = *EX_CurrencyManager::Instance();
+  EXPECT_EQ(currency.InGameMoney, 60.0f);
+  RunFrames(2 * 60);
+  EXPECT_FLOAT_EQ(currency.Money(), 60.0f * currency.IncomeMultiplier());
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 

@@ -18,8 +18,8 @@
 #include "game/combat/Obstacles.h"
 #include "game/combat/PlayerStatManager.h"
 #include "game/core/EX_GameManager.h"
-#include "game/core/RunTally.h"
 #include "game/core/LevelTrack.h"
+#include "game/core/RunTally.h"
 #include "game/feedback/ObjectPool.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/GameParts.h"
@@ -79,11 +79,14 @@ class BulletTest : public testing::GameTest {
     PlayerStatManager::Instance()->BulletRangeCurve = engine::AnimationCurve({{0, 1e9f, 0, 0}});
   }
   // The level's track from z0 along +z.
-  engine::GameObject& MakeTrack(float z0, float length) {
+  // A track from z0 whose course runs on over a finish road of roadLength beyond it.
+  engine::GameObject& MakeTrack(float z0, float length, float roadLength = 0.0f) {
     engine::GameObject& object = scene().CreateGameObject("Track");
     object.transform().SetPosition({0, 0, z0});
     auto& track = object.AddComponent<LevelTrack>();
     track.length = length;
+    track.courseEnd = length;
+    track.ExtendCourseTo(length + roadLength);
     LevelTrack::SetActive(track);
     return object;
   }
@@ -203,22 +206,25 @@ struct FlightEndCase {
   const char* name;
   std::optional<float> trackStart;  // nothing: no track
   float trackLength;
+  float roadLength;
   float end;  // the z past which the bullet must not fly on
 };
 
-TEST_F(BulletTest, BulletWithAHugeRangeEndsPastTheTrackEndOrItsMaximumDistance) {
+TEST_F(BulletTest, BulletWithAHugeRangeEndsPastTheCourseEndOrItsMaximumDistance) {
   MakeRangeHuge();
   const std::vector<FlightEndCase> cases = {
-      {"track ends first", 0.0f, 30.0f, 30.0f},
-      {"track placed further on", 10.0f, 30.0f, 40.0f},
-      {"no track", std::nullopt, 0.0f, 50.0f},
-      {"track ends beyond the maximum", 0.0f, 400.0f, 50.0f},
+      {"track ends first", 0.0f, 30.0f, 0.0f, 30.0f},
+      {"track placed further on", 10.0f, 30.0f, 0.0f, 40.0f},
+      {"a finish road beyond the track", 0.0f, 30.0f, 12.0f, 42.0f},
+      {"no track", std::nullopt, 0.0f, 0.0f, 50.0f},
+      {"track ends beyond the maximum", 0.0f, 400.0f, 0.0f, 50.0f},
   };
   // A frame of 1/60 s holds one or two fixed steps of 0.02 s.
   const float lastStep = 2 * 0.02f * BulletTemplate::kSpeed;
   for (const FlightEndCase& c : cases) {
     SCOPED_TRACE(c.name);
-    engine::GameObject* track = c.trackStart ? &MakeTrack(*c.trackStart, c.trackLength) : nullptr;
+    engine::GameObject* track =
+        c.trackStart ? &MakeTrack(*c.trackStart, c.trackLength, c.roadLength) : nullptr;
     BulletBehaviour& bullet = Borrow();
     bullet.maxFlightDistance = 50.0f;  // from z 0, where the fixture fires
     bullet.Fire(0);

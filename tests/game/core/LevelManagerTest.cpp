@@ -14,7 +14,6 @@
 #include "game/core/SceneContract.h"
 #include "game/runner/PlayerController.h"
 #include "game/runner/PlayerScene.h"
-#include "game/runner/RoadEnd.h"
 #include "tests/game/core/GameSceneTest.h"
 
 namespace game {
@@ -123,10 +122,10 @@ TEST_F(LevelLoading, WhenNoLevelOfTheOrderLoadsTheBuiltInTrackCarriesTheRunner) 
     ASSERT_NE(track, nullptr);
     EXPECT_EQ(track->length, 300.0f);
     EXPECT_EQ(track->width, 10.0f);
-    // The road's end, which wakes after the level manager, found the track.
-    const engine::GameObject* end = scene().FindWithTag(Tags::kEnd);
-    ASSERT_NE(end, nullptr);
-    EXPECT_EQ(end->transform().position().z, 300.0f - RoadEnd::kBeforeTrackEnd);
+    // Its finish road, which the game scene's kinds build, ends it.
+    RunFrames(1);
+    EXPECT_NE(scene().FindWithTag(Tags::kFinish), nullptr);
+    EXPECT_NE(scene().FindWithTag(Tags::kEnd), nullptr);
 
     EX_GameManager& game = *EX_GameManager::Instance();
     game.StartGame();

@@ -20,6 +20,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/SceneContract.h"
 #include "game/economy/EX_IncrementalManager.h"
+#include "game/ui/EX_UIManager.h"
 #include "tests/game/core/GameSceneTest.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/GameTest.h"
@@ -358,6 +359,21 @@ TEST_F(CurrencyInTheGameScene, StartScreenShowsTheBalanceAndHidesItWhenPlayStart
   EX_GameManager::Instance()->StartGame();
   RunFrames(20);
   EXPECT_EQ(panel.localPosition().x, EX_CurrencyManager::kHiddenX);
+}
+
+TEST_F(CurrencyInTheGameScene, AWonLevelPaysItsMoneyIntoTheBalanceOnce) {
+  PlayerPrefs::SetFloat(PrefKeys::kCurrency, 50);
+  LoadGame();
+  RunFrames(1);
+  EX_CurrencyManager& currency = *EX_CurrencyManager::Instance();
+  const float multiplier = currency.IncomeMultiplier();
+  currency.InGameMoney = 120;
+  EX_GameManager::Instance()->StartGame();
+  EX_GameManager::Instance()->Win();
+  RunFrames(2 * 60);
+  EXPECT_FLOAT_EQ(currency.Money(), 50 + 120 * multiplier);
+  EX_UIManager::Instance()->ShowReward();
+  EXPECT_FLOAT_EQ(currency.Money(), 50 + 120 * multiplier) << "a second reward pays nothing";
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ class Composition : public testing::GameSceneTest {
     }
   }
 
-  // Starts play and puts the runner just before the road's end, which wins the level.
+  // Starts play and puts the runner on the finish road's lead-in: the first wall she does not
+  // break stops her, and the level is won 1.5 s later.
   void PlayToAWin() {
     EX_GameManager& manager = *EX_GameManager::Instance();
     manager.StartGame();
@@ -52,9 +53,9 @@ class Composition : public testing::GameSceneTest {
     EXPECT_EQ(manager.state, EX_GameManager::STATE::Win);
   }
 
-  // Level 1's road ends at 496: a few metres of run, then the one second before the win.
-  static constexpr float kNearRoadEnd = 490.0f;
-  static constexpr int kFramesToWin = 5 * 60;
+  // Level 1's finish road starts at 470; its first wall stands at 485.
+  static constexpr float kNearRoadEnd = 478.0f;
+  static constexpr int kFramesToWin = 10 * 60;
 };
 
 TEST_F(Composition, EveryManagerOnceAfterAWinAndTwoReloads) {

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -26,6 +32,26 @@ TEST(LevelAssets, EveryEntryOfTheDefaultOrderLoadsWithoutAFault) {
   }
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
   engine::Resources::SetRoot({});
+}
+
+// The high score is one world z for every level, so every level's finish road starts at the
+// same place.
+TEST(LevelAssets, EveryLevelEndsOnOneFinishRoadAtTheSameWorldZ) {
+  std::optional<nlohmann::json> roadStart;
+  for (const auto& file : std::filesystem::directory_iterator(
+           std::filesystem::path(SNAKELOCKS_ASSETS_DIR) / "levels")) {
+    if (file.path().extension() != ".json") continue;
+    SCOPED_TRACE(file.path().filename().string());
+    const nlohmann::json level = nlohmann::json::parse(std::ifstream(file.path()));
+    std::vector<nlohmann::json> ends;
+    for (const nlohmann::json& object : level["objects"]) {
+      if (object["kind"] == "LevelEnd") ends.push_back(object["position"]);
+    }
+    ASSERT_EQ(ends.size(), 1u);
+    if (!roadStart) roadStart = ends[0];
+    EXPECT_EQ(ends[0], *roadStart);
+  }
+  EXPECT_TRUE(roadStart.has_value());
 }
 
 }  // namespace
