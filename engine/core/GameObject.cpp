@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
@@ -10,6 +12,12 @@ GameObject::GameObject(Scene& scene, std::string name) : m_scene(&scene), m_name
   m_transform = transform.get();
   m_transform->m_gameObject = this;
   m_components.push_back(std::move(transform));
+}
+
+GameObject& GameObject::CreateChild(std::string name, const glm::vec3& localPosition) {
+  GameObject& child = m_scene->CreateGameObject(std::move(name), &transform());
+  child.transform().SetLocalPosition(localPosition);
+  return child;
 }
 
 // Components go first, while the object they point at is still whole.

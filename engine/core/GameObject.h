@@ -41,6 +41,8 @@ class GameObject final : public Object {
   Transform& transform() { return *m_transform; }
   const Transform& transform() const { return *m_transform; }
   Scene& scene() const { return *m_scene; }
+  // A new object of the scene under this one, at a local position.
+  GameObject& CreateChild(std::string name, const glm::vec3& localPosition = glm::vec3(0.0f));
   // The template this object was instantiated from (roots of instances only), or nullptr.
   const Prefab* prefab() const { return m_prefab; }
 

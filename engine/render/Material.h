@@ -19,6 +19,15 @@ class Material {
   explicit Material(std::string materialName = "Material", const glm::vec4& tint = glm::vec4(1.0f))
       : name(std::move(materialName)), colour(tint) {}
 
+  // A shared material of colour that also glows with glow times its colour, so it stays bright
+  // in shade (0: no glow).
+  static std::shared_ptr<Material> Glowing(std::string materialName, const glm::vec4& tint,
+                                           float glow) {
+    auto material = std::make_shared<Material>(std::move(materialName), tint);
+    material->emission = tint * glow;
+    return material;
+  }
+
   std::string name;
   // Multiplies the texture and the vertex colours; alpha counts only when transparent.
   glm::vec4 colour{1.0f};

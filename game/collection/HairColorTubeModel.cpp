@@ -36,12 +36,6 @@ constexpr glm::vec4 kHairColour{1.0f, 0.2f, 0.62f, 1.0f};
 constexpr glm::vec4 kGlassColour{0.85f, 0.95f, 1.0f, 0.28f};
 constexpr glm::vec4 kMetalColour{1.0f, 0.78f, 0.28f, 1.0f};
 
-std::shared_ptr<engine::Material> Glowing(const char* name, const glm::vec4& colour, float glow) {
-  auto material = std::make_shared<engine::Material>(name, colour);
-  material->emission = colour * glow;
-  return material;
-}
-
 }  // namespace
 
 HairColorTubeModel::Look HairColorTubeModel::MakeLook() {
@@ -52,10 +46,10 @@ HairColorTubeModel::Look HairColorTubeModel::MakeLook() {
   look.base = MeshFactory::Cylinder(kRadius + kRimWidth, kBaseHeight, kSegments);
   look.cap = MeshFactory::Cylinder(kRadius + kRimWidth, kCapHeight, kSegments);
   look.knob = MeshFactory::Sphere(kKnobRadius, 12, 8);
-  look.fillMaterial = Glowing("Tube Fill", kHairColour, 0.45f);
-  look.glassMaterial = Glowing("Tube Glass", kGlassColour, 0.1f);
+  look.fillMaterial = engine::Material::Glowing("Tube Fill", kHairColour, 0.45f);
+  look.glassMaterial = engine::Material::Glowing("Tube Glass", kGlassColour, 0.1f);
   look.glassMaterial->transparent = true;
-  look.metalMaterial = Glowing("Tube Metal", kMetalColour, 0.2f);
+  look.metalMaterial = engine::Material::Glowing("Tube Metal", kMetalColour, 0.2f);
   return look;
 }
 

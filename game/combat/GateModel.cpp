@@ -67,27 +67,15 @@ MaterialPtr Glass(const char* name, glm::vec4 colour) {
   return material;
 }
 
-MaterialPtr Solid(const char* name, const glm::vec4& colour, float glow = 0.2f) {
-  auto material = std::make_shared<engine::Material>(name, colour);
-  material->emission = colour * glow;
-  return material;
-}
-
 glm::vec4 Board(glm::vec4 colour) {
   colour.a = kBoardAlpha;
   return colour;
 }
 
-engine::GameObject& Child(engine::GameObject& parent, const char* name, const glm::vec3& at) {
-  engine::GameObject& child = parent.scene().CreateGameObject(name, &parent.transform());
-  child.transform().SetLocalPosition(at);
-  return child;
-}
-
 engine::MeshRenderer& AddMesh(engine::GameObject& parent, const char* name,
                               std::shared_ptr<engine::Mesh> mesh, const glm::vec3& at,
                               MaterialPtr material) {
-  auto& renderer = Child(parent, name, at).AddComponent<engine::MeshRenderer>();
+  auto& renderer = parent.CreateChild(name, at).AddComponent<engine::MeshRenderer>();
   renderer.SetMesh(std::move(mesh));
   renderer.SetSharedMaterial(std::move(material));
   return renderer;
@@ -95,7 +83,7 @@ engine::MeshRenderer& AddMesh(engine::GameObject& parent, const char* name,
 
 // A board turned to the camera, hidden until the gate shows it.
 engine::GameObject& AddBoard(engine::GameObject& gate, const char* name, float y) {
-  engine::GameObject& board = Child(gate, name, {0.0f, y, kBoardZ});
+  engine::GameObject& board = gate.CreateChild(name, {0.0f, y, kBoardZ});
   board.AddComponent<LookAtCamera>();
   board.SetActive(false);
   return board;
@@ -104,7 +92,7 @@ engine::GameObject& AddBoard(engine::GameObject& gate, const char* name, float y
 // Boards face the camera, so their far side is local +z: what lies behind sits a little further.
 engine::Image& AddImage(engine::GameObject& board, const char* name, glm::vec2 size,
                         const glm::vec4& colour, float depth) {
-  auto& image = Child(board, name, {0.0f, 0.0f, depth}).AddComponent<engine::Image>();
+  auto& image = board.CreateChild(name, {0.0f, 0.0f, depth}).AddComponent<engine::Image>();
   image.SetColour(colour);
   image.rectTransform()->SetSizeDelta(size);
   return image;
@@ -120,7 +108,7 @@ engine::Image& AddBar(engine::GameObject& board, glm::vec2 size, const glm::vec4
 
 engine::TextLabel& AddText(engine::GameObject& board, const char* name, const glm::vec3& at,
                            glm::vec2 size, float fontSize) {
-  auto& label = Child(board, name, at).AddComponent<engine::TextLabel>();
+  auto& label = board.CreateChild(name, at).AddComponent<engine::TextLabel>();
   label.SetFontSize(fontSize);
   label.SetFontStyle(engine::FontStyle::Bold);
   label.SetColour(kWhite);
@@ -131,8 +119,8 @@ engine::TextLabel& AddText(engine::GameObject& board, const char* name, const gl
 }
 
 engine::GameObject& AddIcon(engine::GameObject& board, const char* name, int bullets) {
-  engine::GameObject& icon = Child(board, name, {0.0f, -0.35f, 0.0f});
-  const MaterialPtr look = Solid("Gate Icon", kWhite, 0.6f);
+  engine::GameObject& icon = board.CreateChild(name, {0.0f, -0.35f, 0.0f});
+  const MaterialPtr look = engine::Material::Glowing("Gate Icon", kWhite, 0.6f);
   const float first = -kIconSpacing * static_cast<float>(bullets - 1) / 2.0f;
   for (int i = 0; i < bullets; ++i) {
     AddMesh(icon, "Bullet", MeshFactory::Sphere(kIconRadius, 16, 10),
@@ -143,8 +131,8 @@ engine::GameObject& AddIcon(engine::GameObject& board, const char* name, int bul
 }
 
 void BuildFrame(engine::GameObject& gate, GateBehaviour& behaviour) {
-  engine::GameObject& body = Child(gate, "Gate", {});
-  const MaterialPtr frame = Solid("Gate Frame", kFrame, 0.3f);
+  engine::GameObject& body = gate.CreateChild("Gate");
+  const MaterialPtr frame = engine::Material::Glowing("Gate Frame", kFrame, 0.3f);
   const float half = GateModel::kWidth / 2.0f;
   const float postHeight = GateModel::kHeight + kPostThickness;
   for (const float x : {-half, half}) {
@@ -181,26 +169,27 @@ void BuildLockBoard(engine::GameObject& gate, GateBehaviour& behaviour) {
   engine::GameObject& board = AddBoard(gate, "LockedGateCanvas", kBoardY);
   AddImage(board, "Background", kBoardSize, Board(kGrey), 0.03f);
   AddText(board, "Title", {0.0f, 0.45f, 0.0f}, {4.0f, 0.75f}, kTitleSize).SetText("LOCKED");
-  engine::GameObject& bar = Child(board, "Lock", {0.0f, -0.4f, 0.0f});
+  engine::GameObject& bar = board.CreateChild("Lock", {0.0f, -0.4f, 0.0f});
   behaviour.LockedGateSlider = AddBar(bar, kBarSize, kLockFill);
   behaviour.LockedGateCanvas = board;
   behaviour.LockedGateMaterial = Glass("Gate Locked", kGrey);
-  behaviour.LockedLimitedGateMaterial = Solid("Gate Locked Strip", kGrey);
+  behaviour.LockedLimitedGateMaterial = engine::Material::Glowing("Gate Locked Strip", kGrey, 0.2f);
 }
 
 void BuildLimitStrip(engine::GameObject& gate, GateBehaviour& behaviour) {
-  engine::GameObject& holder = Child(gate, "LimitHolder", {0.0f, kStripY, kBoardZ});
+  engine::GameObject& holder = gate.CreateChild("LimitHolder", {0.0f, kStripY, kBoardZ});
   behaviour.LimitedObject =
       AddMesh(holder, "Strip", MeshFactory::Box({GateModel::kWidth - kPostThickness, 0.5f, 0.06f}),
               {}, nullptr);
-  engine::GameObject& board = Child(holder, "Step", {0.0f, 0.0f, -0.06f});
+  engine::GameObject& board = holder.CreateChild("Step", {0.0f, 0.0f, -0.06f});
   board.AddComponent<LookAtCamera>();
   engine::TextLabel& step = AddText(board, "StepText", {}, {2.0f, 0.5f}, kSmallSize * 1.2f);
   step.gameObject().SetActive(false);
   behaviour.LimitText = step;
   holder.SetActive(false);
   behaviour.LimitHolder = holder;
-  behaviour.LimitedMaterials = {Solid("Gate Strip Red", kRed), Solid("Gate Strip Blue", kBlue)};
+  behaviour.LimitedMaterials = {engine::Material::Glowing("Gate Strip Red", kRed, 0.2f),
+                                engine::Material::Glowing("Gate Strip Blue", kBlue, 0.2f)};
 }
 
 void BuildStaminaBar(engine::GameObject& gate, GateBehaviour& behaviour) {

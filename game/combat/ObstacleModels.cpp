@@ -65,14 +65,8 @@ constexpr float kHubRadius = 0.22f;
 constexpr float kBladeDegreesPerSecond = 540.0f;
 constexpr glm::vec3 kStandSize{2.2f, 0.45f, 0.5f};
 
-MaterialPtr Plain(const char* name, const glm::vec4& colour, float glow = 0.0f) {
-  auto material = std::make_shared<engine::Material>(name, colour);
-  material->emission = colour * glow;
-  return material;
-}
-
 MaterialPtr Hazard(float length) {
-  auto stripes = Plain("Hazard Stripes", glm::vec4(1.0f));
+  auto stripes = engine::Material::Glowing("Hazard Stripes", glm::vec4(1.0f), 0.0f);
   stripes->texture = engine::TextureFactory::Stripes(64, 2, kHazardYellow, kHazardBlack);
   stripes->tiling = {length * 2.0f, 1.0f};
   return stripes;
@@ -106,8 +100,8 @@ void AddBlockRow(engine::GameObject& wall, float width, float shift, float y,
 }
 
 void BuildWall(engine::GameObject& model, float width) {
-  const MaterialPtr light = Plain("Wall Brick", kBrick, 0.1f);
-  const MaterialPtr dark = Plain("Wall Brick Dark", kBrickDark, 0.1f);
+  const MaterialPtr light = engine::Material::Glowing("Wall Brick", kBrick, 0.1f);
+  const MaterialPtr dark = engine::Material::Glowing("Wall Brick Dark", kBrickDark, 0.1f);
   for (int row = 0; row < kWallRows; ++row) {
     const float shift = row % 2 == 0 ? 0.0f : kBlockLength / 2.0f;
     AddBlockRow(model, width, shift, kBlockHeight * (static_cast<float>(row) + 0.5f), light, dark);
@@ -117,9 +111,10 @@ void BuildWall(engine::GameObject& model, float width) {
 }
 
 void BuildSpike(engine::GameObject& model) {
-  const MaterialPtr steel = Plain("Spike Steel", kGunmetal, 0.1f);
+  const MaterialPtr steel = engine::Material::Glowing("Spike Steel", kGunmetal, 0.1f);
   AddPart(model, "Plate", MeshFactory::Cylinder(kPlateRadius, kPlateHeight, 24),
-          {0.0f, kPlateHeight / 2.0f, 0.0f}, Plain("Spike Plate", kPlateRed, 0.15f));
+          {0.0f, kPlateHeight / 2.0f, 0.0f},
+          engine::Material::Glowing("Spike Plate", kPlateRed, 0.15f));
   const auto addSpike = [&](float x, float z, float height) {
     AddPart(model, "Spike Cone", MeshFactory::Cone(kSpikeRadius, height, 12),
             {x, kPlateHeight + height / 2.0f, z}, steel);
@@ -133,8 +128,8 @@ void BuildSpike(engine::GameObject& model) {
 }
 
 void BuildSaw(engine::GameObject& model) {
-  const MaterialPtr steel = Plain("Saw Steel", kSteel, 0.3f);
-  const MaterialPtr disc = Plain("Saw Disc", kGunmetal, 0.1f);
+  const MaterialPtr steel = engine::Material::Glowing("Saw Steel", kSteel, 0.3f);
+  const MaterialPtr disc = engine::Material::Glowing("Saw Disc", kGunmetal, 0.1f);
   AddPart(model, "Stand", MeshFactory::Box(kStandSize), {0.0f, kStandSize.y / 2.0f, 0.0f},
           Hazard(kStandSize.x));
   // The blade is built about its own up axis, then turned so that axis points along z: it
@@ -145,7 +140,7 @@ void BuildSaw(engine::GameObject& model) {
   blade.AddComponent<Rotation>().speed = kBladeDegreesPerSecond;
   AddPart(blade, "Disc", MeshFactory::Cylinder(kBladeRadius, kBladeThickness, 32), {}, disc);
   AddPart(blade, "Hub", MeshFactory::Cylinder(kHubRadius, kBladeThickness * 2.5f, 16), {},
-          Plain("Saw Hub", kPlateRed, 0.2f));
+          engine::Material::Glowing("Saw Hub", kPlateRed, 0.2f));
   const float step = 360.0f / static_cast<float>(kTeeth);
   const float reach = kBladeRadius + kToothLength / 2.0f - 0.04f;
   for (int i = 0; i < kTeeth; ++i) {

@@ -71,20 +71,8 @@ constexpr float kStackBottom = -0.16f;
 constexpr glm::vec3 kMoneyVolume{1.6f, 1.0f, 1.0f};
 constexpr float kMoneySpinDegreesPerSecond = 90.0f;
 
-MaterialPtr Plain(const char* name, const glm::vec4& colour, float glow) {
-  auto material = std::make_shared<engine::Material>(name, colour);
-  material->emission = colour * glow;
-  return material;
-}
-
-engine::GameObject& Child(engine::GameObject& parent, const char* name, const glm::vec3& at) {
-  engine::GameObject& child = parent.scene().CreateGameObject(name, &parent.transform());
-  child.transform().SetLocalPosition(at);
-  return child;
-}
-
 engine::TextLabel& AddLabel(engine::GameObject& wall) {
-  auto& label = Child(wall, "WallHealthText", kLabelAt).AddComponent<engine::TextLabel>();
+  auto& label = wall.CreateChild("WallHealthText", kLabelAt).AddComponent<engine::TextLabel>();
   label.SetFontStyle(engine::FontStyle::Bold);
   label.SetColour(kTextColour);
   label.SetOutline(kTextOutline, kLabelFontSize * 0.07f);
@@ -97,7 +85,7 @@ engine::TextLabel& AddLabel(engine::GameObject& wall) {
 }
 
 engine::GameObject& AddArmour(engine::GameObject& wall, const FinWallModel::Look& look) {
-  engine::GameObject& armour = Child(wall, "Armor", {});
+  engine::GameObject& armour = wall.CreateChild("Armor");
   const float z = kFace - kPlateThickness / 2.0f;
   const float rivetZ = z - kPlateThickness / 2.0f;
   const float spacing = look.width / static_cast<float>(kRivetsPerBand);
@@ -116,13 +104,13 @@ engine::GameObject& AddArmour(engine::GameObject& wall, const FinWallModel::Look
 }
 
 engine::GameObject& AddMoney(engine::GameObject& root, const FinWallModel::Look& look) {
-  engine::GameObject& money =
-      Child(root, "WallMoney", {0.0f, FinWallModel::kHeight + kTrimHeight - kStackBottom, 0.0f});
+  engine::GameObject& money = root.CreateChild(
+      "WallMoney", {0.0f, FinWallModel::kHeight + kTrimHeight - kStackBottom, 0.0f});
   money.SetTag(std::string(Tags::kFinMoney));
   auto& volume = money.AddComponent<engine::BoxCollider>();
   volume.SetIsTrigger(true);
   volume.SetSize(kMoneyVolume);
-  engine::GameObject& stack = Child(money, "Stack", {});
+  engine::GameObject& stack = money.CreateChild("Stack");
   stack.AddComponent<Rotation>().speed = kMoneySpinDegreesPerSecond;
   for (int i = 0; i < kBills; ++i) {
     const float y = kStackBottom + kBillSize.y * (static_cast<float>(i) + 0.5f);
@@ -158,15 +146,15 @@ FinWallModel::Look FinWallModel::MakeLook(float width) {
   look.rivet = MeshFactory::Sphere(kRivetRadius, 8, 6);
   look.bill = MeshFactory::Box(kBillSize);
   look.coins = MeshFactory::Cylinder(kCoinRadius, kCoinPileHeight, 16);
-  look.wallMaterial = Plain("Fin Wall", glm::vec4(1.0f), 0.0f);
+  look.wallMaterial = engine::Material::Glowing("Fin Wall", glm::vec4(1.0f), 0.0f);
   look.wallMaterial->texture =
       engine::TextureFactory::Stripes(64, kCourses, kWallColour, kWallCourse, true);
   look.wallMaterial->emission = kWallColour * 0.15f;
-  look.trimMaterial = Plain("Fin Wall Trim", kTrimColour, 0.2f);
-  look.steelMaterial = Plain("Fin Wall Armour", kSteelColour, 0.08f);
-  look.rivetMaterial = Plain("Fin Wall Rivet", kRivetColour, 0.0f);
-  look.billMaterial = Plain("Fin Money Bill", kBillColour, 0.25f);
-  look.coinMaterial = Plain("Fin Money Coin", kCoinColour, 0.3f);
+  look.trimMaterial = engine::Material::Glowing("Fin Wall Trim", kTrimColour, 0.2f);
+  look.steelMaterial = engine::Material::Glowing("Fin Wall Armour", kSteelColour, 0.08f);
+  look.rivetMaterial = engine::Material::Glowing("Fin Wall Rivet", kRivetColour, 0.0f);
+  look.billMaterial = engine::Material::Glowing("Fin Money Bill", kBillColour, 0.25f);
+  look.coinMaterial = engine::Material::Glowing("Fin Money Coin", kCoinColour, 0.3f);
   look.tube = HairColorTubeModel::MakeLook();
   return look;
 }
@@ -174,7 +162,7 @@ FinWallModel::Look FinWallModel::MakeLook(float width) {
 FinWall& FinWallModel::Build(engine::Scene& scene, engine::Transform& parent, const Look& look) {
   engine::GameObject& root = scene.CreateGameObject("FinWall", &parent);
   AddTrigger(root, look.width);
-  engine::GameObject& wall = Child(root, "Wall", {});
+  engine::GameObject& wall = root.CreateChild("Wall");
   FinishMarks::AddPart(wall, "Body", look.body, {0.0f, kHeight / 2.0f, 0.0f}, look.wallMaterial);
   FinishMarks::AddPart(wall, "Trim", look.trim, {0.0f, kHeight + kTrimHeight / 2.0f, 0.0f},
                        look.trimMaterial);

@@ -27,8 +27,8 @@ TEST_F(TransformTest, WorldPoseComposesThroughTheHierarchy) {
   parent.SetLocalPosition({10, 0, 0});
   parent.SetLocalEulerAngles({0, 90, 0});
   parent.SetLocalScale({2, 2, 2});
-  Transform& child = Make("child", &parent);
-  child.SetLocalPosition({0, 0, 1});
+  Transform& child = parent.gameObject().CreateChild("child", {0, 0, 1}).transform();
+  EXPECT_EQ(child.parent(), &parent);
 
   // A quarter turn about y takes forward to right: the child sits 2 units to the right.
   ExpectNear(child.position(), {12, 0, 0});
