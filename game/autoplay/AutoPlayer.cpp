@@ -80,6 +80,7 @@ void AutoPlayer::Steer() {
   const float omega = 2.0f * engine::Mathf::PI / kWeaveSeconds;
   const float weave = kWeaveReach * std::sin(omega * m_weaveClock);
   const glm::vec3 at = runner->transform().position();
+  m_road.Watch(at, runner->currentSpeed, engine::Time::deltaTime());
   float speed = 0.0f;
   if (const std::optional<float> lane = m_road.Lane(at, weave, runner->clampValue)) {
     speed = kLaneCorrection * (*lane - at.x);

@@ -28,7 +28,7 @@ void RoadAhead::Gather(const engine::Scene& scene) {
   for (GateBehaviour* gate : scene.FindObjectsOfType<GateBehaviour>()) m_gates.emplace_back(*gate);
   for (Obstacles* obstacle : scene.FindObjectsOfType<Obstacles>()) {
     if (auto* volume = obstacle->gameObject().GetComponent<engine::Collider>()) {
-      m_obstacles.emplace_back(*volume);
+      m_obstacles.push_back({.volume = *volume});
     }
   }
   for (const auto& object : scene.objects()) {
@@ -93,20 +93,41 @@ std::optional<float> RoadAhead::MoneyLane(const glm::vec3& runner) const {
   return nearest->x;
 }
 
-bool RoadAhead::Blocked(const glm::vec3& runner, float x) const {
-  const float reach = kRunnerHalfWidth + kClearance;
-  for (const auto& volume : m_obstacles) {
-    if (!volume || !volume->takesPart()) continue;
-    const engine::Aabb box = volume->worldBox().Bounds();
+void RoadAhead::Watch(const glm::vec3& runner, float forwardSpeed, float dt) {
+  for (Watched& obstacle : m_obstacles) {
+    obstacle.ahead = false;
+    if (!obstacle.volume || !obstacle.volume->takesPart()) {
+      obstacle.seen = false;
+      continue;
+    }
+    const engine::Aabb box = obstacle.volume->worldBox().Bounds();
+    const glm::vec3 centre = (box.min + box.max) * 0.5f;
+    const float sideways =
+        obstacle.seen && dt > 0.0f ? (centre.x - obstacle.lastCentre.x) / dt : 0.0f;
+    obstacle.lastCentre = centre;
+    obstacle.seen = true;
     if (box.max.z < runner.z - kObstacleBehind || box.min.z > runner.z + kObstacleSight) continue;
-    if (x + reach > box.min.x && x - reach < box.max.x) return true;
+    // Where it will be when she gets there, and everything between.
+    const float lead =
+        std::clamp((box.min.z - runner.z) / std::max(forwardSpeed, 1.0f), 0.0f, kMostLeadSeconds);
+    const float drift = sideways * lead;
+    obstacle.ahead = true;
+    obstacle.minX = box.min.x + std::min(drift, 0.0f);
+    obstacle.maxX = box.max.x + std::max(drift, 0.0f);
+  }
+}
+
+bool RoadAhead::Blocked(float x) const {
+  const float reach = kRunnerHalfWidth + kClearance;
+  for (const Watched& obstacle : m_obstacles) {
+    if (obstacle.ahead && x + reach > obstacle.minX && x - reach < obstacle.maxX) return true;
   }
   return false;
 }
 
 std::optional<float> RoadAhead::AroundObstacles(const glm::vec3& runner, float wanted,
                                                 float halfWidth) const {
-  if (!Blocked(runner, wanted)) return std::nullopt;
+  if (!Blocked(wanted)) return std::nullopt;
   // The free places lie just beside an obstacle in the way, or along a kerb.
   const float reach = kRunnerHalfWidth + kClearance + 0.05f;
   const float kerb = std::max(halfWidth - kRunnerHalfWidth, 0.0f);
@@ -115,18 +136,17 @@ std::optional<float> RoadAhead::AroundObstacles(const glm::vec3& runner, float w
   const auto consider = [&](float x) {
     x = std::clamp(x, -kerb, kerb);
     const float cost = std::abs(x - runner.x) + std::abs(x - wanted);
-    if (cost < bestCost && !Blocked(runner, x)) {
+    if (cost < bestCost && !Blocked(x)) {
       best = x;
       bestCost = cost;
     }
   };
   consider(-kerb);
   consider(kerb);
-  for (const auto& volume : m_obstacles) {
-    if (!volume || !volume->takesPart()) continue;
-    const engine::Aabb box = volume->worldBox().Bounds();
-    consider(box.min.x - reach);
-    consider(box.max.x + reach);
+  for (const Watched& obstacle : m_obstacles) {
+    if (!obstacle.ahead) continue;
+    consider(obstacle.minX - reach);
+    consider(obstacle.maxX + reach);
   }
   return best;
 }

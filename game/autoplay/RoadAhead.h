@@ -31,12 +31,18 @@ class RoadAhead {
   static constexpr float kClearance = 0.4f;
   // Gates whose distances ahead differ by no more than this stand side by side.
   static constexpr float kPairDepth = 1.5f;
+  // The longest the bot looks ahead in time at where a moving obstacle is going.
+  static constexpr float kMostLeadSeconds = 1.5f;
 
   // Takes note of every gate, obstacle and finish-road money of the scene. Allocates: once per
   // run.
   void Gather(const engine::Scene& scene);
   bool gathered() const { return m_gathered; }
 
+  // Notes where each obstacle ahead of the runner at runner, running on at forwardSpeed units a
+  // second, will sweep across the road until she reaches it, from how it moved since the last
+  // frame, dt seconds ago. Once a frame, before Lane. Allocates nothing.
+  void Watch(const glm::vec3& runner, float forwardSpeed, float dt);
   // The x the runner at runner should run at, heading for preferredX, with the road's half
   // width halfWidth; nullopt when nothing ahead asks for a lane. Allocates nothing.
   std::optional<float> Lane(const glm::vec3& runner, float preferredX, float halfWidth) const;
@@ -54,10 +60,21 @@ class RoadAhead {
   // it; nullopt when nothing is in the way.
   std::optional<float> AroundObstacles(const glm::vec3& runner, float wanted,
                                        float halfWidth) const;
-  bool Blocked(const glm::vec3& runner, float x) const;
+  bool Blocked(float x) const;
+
+  // An obstacle's volume, where it was last frame, and the part of the road it takes.
+  struct Watched {
+    engine::Ref<engine::Collider> volume;
+    glm::vec3 lastCentre{0.0f};
+    bool seen = false;
+    // In the way this frame: ahead within sight, over x from minX to maxX.
+    bool ahead = false;
+    float minX = 0.0f;
+    float maxX = 0.0f;
+  };
 
   std::vector<engine::Ref<GateBehaviour>> m_gates;
-  std::vector<engine::Ref<engine::Collider>> m_obstacles;
+  std::vector<Watched> m_obstacles;
   std::vector<engine::Ref<engine::Collider>> m_money;
   bool m_gathered = false;
 };
