@@ -56,6 +56,8 @@ class Scene {
   // are kept alive across loads. A teardown still making objects after a fixed number of
   // passes frees the rest without hooks and logs an error naming them.
   void RequestReload() { m_reloadRequested = true; }
+  // Whether a reload waits for the end of this frame.
+  bool reloadRequested() const { return m_reloadRequested; }
 
   // The first active one, in creation order.
   template <class T>

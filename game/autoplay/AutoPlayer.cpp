@@ -1,6 +1,7 @@
 #include "game/autoplay/AutoPlayer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/Input.h"
@@ -8,8 +9,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/EX_GameManager.h"
 #include "game/runner/PlayerController.h"
+#include "game/ui/EX_UIManager.h"
 
 namespace game {
 
@@ -52,6 +56,8 @@ void AutoPlayer::Update() {
       Steer();
       break;
     case STATE::Win:
+      TakeReward();
+      break;
     case STATE::Lose:
       Lift();
       break;
@@ -107,6 +113,27 @@ void AutoPlayer::MoveFinger(float pixels) {
   }
   m_finger.x += pixels;
   m_input->MoveFinger(m_fingerId, m_finger);
+}
+
+void AutoPlayer::TakeReward() {
+  // A press in one frame and the lift in the next is a tap on the continue control.
+  if (m_fingerDown) {
+    Lift();
+    return;
+  }
+  const EX_UIManager* screens = EX_UIManager::Instance();
+  if (screens == nullptr || !screens->cntIncButton || !screens->cntIncButton->activeInHierarchy()) {
+    return;
+  }
+  const auto* control = screens->cntIncButton->GetComponent<engine::RectTransform>();
+  const auto* canvas =
+      control != nullptr ? control->gameObject().GetComponentInParent<engine::Canvas>() : nullptr;
+  if (canvas == nullptr) return;
+  const std::array<glm::vec3, 4> corners = control->GetWorldCorners();
+  const glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
+  m_finger = canvas->CanvasToScreenPoint({centre.x, centre.y});
+  m_input->PressFinger(m_fingerId, m_finger);
+  m_fingerDown = true;
 }
 
 void AutoPlayer::Lift() {

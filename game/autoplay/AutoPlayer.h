@@ -15,7 +15,8 @@ namespace game {
 // The autoplay bot: it plays with one finger, as a player would. On the start screen it taps;
 // while the gorgon runs it drags her through the better gate of each pair and around the
 // obstacles ahead, and weaves her from side to side across the track where nothing asks for a
-// lane; when the run is over it lifts its finger. It acts only through its input, so it plays
+// lane; when the level is won it takes the reward on the level-complete panel, and when the run
+// is lost it lifts its finger. It acts only through its input, so it plays
 // the real game.
 class AutoPlayer : public engine::Behaviour {
  public:
@@ -36,6 +37,8 @@ class AutoPlayer : public engine::Behaviour {
  private:
   void WaitAndTap();
   void Steer();
+  // Taps the level-complete panel's continue control once it shows.
+  void TakeReward();
   void Lift();
   // The finger's next place: moved by pixels across, or put down again at the centre when it
   // would leave the middle of the screen.

@@ -12,5 +12,6 @@ GameEvent EventManager::OnLevelWon;
 GameEvent EventManager::OnLevelLost;
 GameEvent EventManager::OnStageAdvanced;
 GameEvent EventManager::OnLastStageDone;
+GameEvent EventManager::OnCheatPanelRequested;
 
 }  // namespace game

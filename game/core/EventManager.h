@@ -33,6 +33,8 @@ class EventManager {
   // A stage of the level is done and the next begins, or the last one is done.
   static GameEvent OnStageAdvanced;
   static GameEvent OnLastStageDone;
+  // The screens' developer key asks for the cheat panel, which sits above them.
+  static GameEvent OnCheatPanelRequested;
 };
 
 }  // namespace game

@@ -24,7 +24,8 @@ class EX_CurrencyManager : public Singleton<EX_CurrencyManager> {
   static constexpr std::string_view kDefaultMoneyFormat = "F1";
   // Local x of the balance panel when shown and when slid away, and the slide's seconds.
   static constexpr float kShownX = 0.0f;
-  static constexpr float kHiddenX = 100.0f;
+  // Far enough right that the balance panel (320 wide, 32 from the edge) leaves the screen.
+  static constexpr float kHiddenX = 400.0f;
   static constexpr float kSlideSeconds = 0.25f;
 
   // Money picked up in this level, before the income multiplier; lost when the scene reloads.

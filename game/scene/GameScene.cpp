@@ -13,8 +13,9 @@
 #include "game/runner/PlayerScene.h"
 #include "game/scene/GameManagers.h"
 #include "game/scene/PlacedKinds.h"
+#include "game/ui/EX_UIManager.h"
+#include "game/ui/GameScreens.h"
 #include "game/ui/RisingText.h"
-#include "game/ui/StartScreen.h"
 
 namespace game {
 
@@ -53,7 +54,8 @@ void BuildGameScene(engine::Scene& scene) {
   SceneLook::Build(scene);
   PlayerController& player = BuildPlayer(scene, managers.Get<EX_GameManager>());
   CameraRig::Build(scene, managers.Get<EX_CameraManager>(), player.transform());
-  StartScreen::Build(scene, managers.Get<EX_CurrencyManager>());
+  GameScreens::Build(scene, managers.Get<EX_UIManager>(), managers.Get<EX_CurrencyManager>(),
+                     managers.Get<EX_IncrementalManager>());
 }
 
 }  // namespace game

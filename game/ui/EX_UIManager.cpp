@@ -1,10 +1,20 @@
 #include "game/ui/EX_UIManager.h"
 
-#include "game/core/EX_TimeManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/core/EX_GameManager.h"
 #include "game/core/EventManager.h"
-#include "game/economy/EX_CurrencyManager.h"
+#include "game/core/SceneContract.h"
+#include "game/runner/PlayerController.h"
+#include "game/runner/PlayerScene.h"
 
 namespace game {
+
+namespace {
+
+constexpr int kWonStars = 3;
+
+}  // namespace
 
 void EX_UIManager::OnEnable() {
   EventManager::OnLevelReady.Add<&EX_UIManager::SetLevelNumber>(*this);
@@ -18,31 +28,51 @@ void EX_UIManager::OnDisable() {
   EventManager::OnLevelLost.Remove<&EX_UIManager::ShowGameOverPanel>(*this);
 }
 
-void EX_UIManager::SetLevelNumber() {
+void EX_UIManager::Update() {
+  UIManager::Update();
+  UpdateProgress();
 }
 
-void EX_UIManager::ConfettiEnable() {
+void EX_UIManager::NextLevelButton() {
+  UIManager::NextLevelButton();
 }
 
-void EX_UIManager::ShowLevelCompletePanel(int /*stars*/) {
-  if (EX_CurrencyManager* currency = EX_CurrencyManager::Instance()) currency->ShowCurrency();
-  EX_TimeManager::Timer(kContinueAfterSeconds, [this] { ShowReward(); }).SetTarget(gameObject());
+void EX_UIManager::ReviveButton() {
+  UIManager::ReviveButton();
+  UIManager::ReplayButton();
 }
 
-void EX_UIManager::ShowReward() {
-  if (m_rewardTaken) return;
-  m_rewardTaken = true;
-  if (EX_CurrencyManager* currency = EX_CurrencyManager::Instance()) {
-    currency->EarnMoney(currency->InGameMoney, 1.0f);
-  }
+void EX_UIManager::ReplayButton() {
+  UIManager::ReplayButton();
 }
 
-void EX_UIManager::ShowGameOverPanel() {
+void EX_UIManager::PlayButton() {
+  UIManager::PlayButton();
+  // The in-play screen repeats the start screen's level label: it shows once play starts.
+  if (playUi) playUi->SetActive(true);
 }
 
 void EX_UIManager::ShowLevelWon() {
   ConfettiEnable();
-  ShowLevelCompletePanel(3);
+  ShowLevelCompletePanel(kWonStars);
+}
+
+void EX_UIManager::UpdateProgress() {
+  const EX_GameManager* manager = EX_GameManager::Instance();
+  if (manager == nullptr || !manager->player || manager->state != EX_GameManager::STATE::Play) {
+    return;
+  }
+  // Looked up once: the level is built before play starts.
+  if (!m_finishSought) {
+    m_finishSought = true;
+    if (engine::GameObject* finish = gameObject().scene().FindWithTag(Tags::kFinish)) {
+      m_finish = *finish;
+    }
+  }
+  if (!m_finish) return;
+  const float start = PlayerScene::kStartZ;
+  UpdateProgressBar(manager->player->transform().position().z - start,
+                    m_finish->transform().position().z - start);
 }
 
 }  // namespace game

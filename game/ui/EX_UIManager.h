@@ -1,38 +1,35 @@
 #pragma once
 
-#include "game/core/Singleton.h"
+#include "game/ui/UIManager.h"
 
 namespace game {
 
-// The screen manager: level labels, the level-complete and game-over panels, confetti.
-class EX_UIManager : public Singleton<EX_UIManager> {
+// The game's screen manager: the screens' base with the game's events wired in. Its progress
+// slider follows the runner from the start to the finish line.
+class EX_UIManager : public UIManager<EX_UIManager> {
  public:
   // Subscribes to the level's start and end.
   void OnEnable() override;
   void OnDisable() override;
+  // The developer keys, then the progress to the finish line.
+  void Update() override;
 
-  // Writes "LEVEL " and the 1-based level number into the level labels; before the first frame.
-  void SetLevelNumber();
-  // Shows the confetti of a won level.
-  void ConfettiEnable();
-  // Seconds before the level-complete panel's continue control shows.
-  static constexpr float kContinueAfterSeconds = 1.0f;
-
-  // Opens the level-complete panel with the given number of stars and slides the balance in.
-  // Until the panel has its continue control, the reward is taken when that control would
-  // show.
-  void ShowLevelCompletePanel(int stars);
-  // Pays the level's money into the balance, times the income multiplier; once per level,
-  // however often it runs.
-  void ShowReward();
-  // Hides the in-play screen and shows the game-over panel.
-  void ShowGameOverPanel();
+  void NextLevelButton() override;
+  // The revive panel's control: no rule of the game can bring a dead run back, so after the
+  // base's close it replays the level rather than leave the run stopped.
+  void ReviveButton() override;
+  void ReplayButton() override;
+  // The base's, then the in-play screen shows.
+  void PlayButton() override;
 
  private:
   // The level is won: confetti, then the level-complete panel with 3 stars.
   void ShowLevelWon();
+  void UpdateProgress();
 
-  bool m_rewardTaken = false;
+  // The level's finish line, for the progress slider.
+  engine::Ref<engine::GameObject> m_finish;
+  bool m_finishSought = false;
 };
 
 }  // namespace game

@@ -11,7 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/core/EX_GameManager.h"
 #include "game/core/EventManager.h"
-#include "game/ui/StartScreen.h"
+#include "game/ui/EX_UIManager.h"
 #include "tests/game/core/GameSceneTest.h"
 
 namespace game {
@@ -118,8 +118,9 @@ TEST_F(GameFlow, LevelNumberAtItsLimitsIsShownReportedAndSavedWithoutOverflow) {
     analytics.Clear();
     engine::LogCapture log;
     EX_GameManager& manager = StartLevel(c.saved);
-    EXPECT_EQ(scene().FindObjectOfType<StartScreen>()->title->text(),
-              "LEVEL " + std::to_string(c.shown));
+    for (const auto& label : EX_UIManager::Instance()->levelTxts) {
+      EXPECT_EQ(label->text(), "LEVEL " + std::to_string(c.shown));
+    }
     EXPECT_EQ(EX_LevelManager::Instance()->currentLevelNumber, std::max(c.saved, 0));
     manager.StartGame();
     c.wins ? manager.Win() : manager.Lose();

@@ -361,19 +361,34 @@ TEST_F(CurrencyInTheGameScene, StartScreenShowsTheBalanceAndHidesItWhenPlayStart
   EXPECT_EQ(panel.localPosition().x, EX_CurrencyManager::kHiddenX);
 }
 
-TEST_F(CurrencyInTheGameScene, AWonLevelPaysItsMoneyIntoTheBalanceOnce) {
+TEST_F(CurrencyInTheGameScene, LevelCompletePanelShowsTheMoneyToBePaidAndTheRewardPaysItOnce) {
+  const CurrentCulture point(kPoint);
   PlayerPrefs::SetFloat(PrefKeys::kCurrency, 50);
+  PlayerPrefs::SetInt(EX_IncrementalManager::LevelKey(EX_IncrementalManager::kIncome), 5);
   LoadGame();
   RunFrames(1);
   EX_CurrencyManager& currency = *EX_CurrencyManager::Instance();
   const float multiplier = currency.IncomeMultiplier();
+  ASSERT_GT(multiplier, 1.0f);
   currency.InGameMoney = 120;
   EX_GameManager::Instance()->StartGame();
   EX_GameManager::Instance()->Win();
-  RunFrames(2 * 60);
-  EXPECT_FLOAT_EQ(currency.Money(), 50 + 120 * multiplier);
-  EX_UIManager::Instance()->ShowReward();
-  EXPECT_FLOAT_EQ(currency.Money(), 50 + 120 * multiplier) << "a second reward pays nothing";
+  RunFrames(1);
+  EX_UIManager& screens = *EX_UIManager::Instance();
+  EXPECT_TRUE(screens.levelCompletePanel->activeInHierarchy());
+  EXPECT_EQ(screens.levelCollectedMoneyText->text(),
+            EX_CurrencyManager::MoneyToText(120 * multiplier));
+  EXPECT_FALSE(screens.cntIncButton->activeSelf()) << "the continue control shows after 1 s";
+  RunFrames(70);
+  ASSERT_TRUE(screens.cntIncButton->activeSelf());
+  EXPECT_FLOAT_EQ(currency.Money(), 50) << "nothing is paid before the reward is taken";
+  screens.ShowReward();
+  screens.ShowReward();
+  EXPECT_FLOAT_EQ(currency.Money(), 50 + 120 * multiplier) << "paid once";
+  EXPECT_FALSE(screens.cntIncButton->activeSelf());
+  EXPECT_TRUE(screens.reward->activeSelf());
+  RunFrames(70);
+  EXPECT_TRUE(screens.nextLevelButton->activeSelf());
 }
 
 }  // namespace
