@@ -22,6 +22,7 @@
 #include "game/economy/EX_CurrencyManager.h"
 #include "game/economy/EX_IncrementalManager.h"
 #include "game/ui/EX_UIManager.h"
+#include "game/ui/PopOnShow.h"
 
 namespace game {
 
@@ -87,6 +88,7 @@ engine::RectTransform& PanelCard(const UiBuilder& ui, engine::RectTransform& pan
   engine::Image& card = inside.Image(
       "Card", {{0.5f, 0.5f}, {}, kCard},
       {.shape = Shape::RoundedPanel, .colour = kPanelViolet, .type = engine::Image::Type::Sliced});
+  card.gameObject().AddComponent<PopOnShow>();
   return *card.rectTransform();
 }
 
