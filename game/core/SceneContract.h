@@ -52,6 +52,8 @@ namespace TweenIds {
 inline constexpr std::string_view kShotTimer = "haitAtack";
 // Floating texts and the shop's timers.
 inline constexpr std::string_view kIncremental = "incremental";
+// The scale pops of the level and money floating texts.
+inline constexpr std::string_view kIncScale = "incScale";
 inline constexpr std::string_view kDamageText = "damageText";
 inline constexpr std::string_view kEvolveHair = "evolveHair";
 inline constexpr std::string_view kHairEvolve = "hairEvolve";

@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "game/character/model/MedusaMaterials.h"
 #include "game/character/model/MedusaModel.h"
+#include "game/cheats/CheatScene.h"
 #include "game/combat/CombatScene.h"
 #include "game/core/SceneLook.h"
 #include "game/core/SingletonRegistry.h"
@@ -14,8 +15,10 @@
 #include "game/scene/GameManagers.h"
 #include "game/scene/PlacedKinds.h"
 #include "game/ui/EX_UIManager.h"
+#include "game/ui/EvolveText.h"
 #include "game/ui/GameScreens.h"
-#include "game/ui/RisingText.h"
+#include "game/ui/StageIndicatorLook.h"
+#include "game/ui/StageUIManager.h"
 
 namespace game {
 
@@ -28,7 +31,7 @@ void SetUpManagers(const GameManagers& managers) {
                        managers.Get<ObjectPool>(),
                        CombatScene::Build(game, managers.Get<PlayerStatManager>()));
   EconomyScene::Build(managers.Get<EX_IncrementalManager>());
-  game.evolveText = RisingText::MakeTemplate();
+  game.evolveText = EvolveText::MakeTemplate();
 }
 
 // The runner at the start of the track with the gorgon on her, on the game manager.
@@ -54,8 +57,11 @@ void BuildGameScene(engine::Scene& scene) {
   SceneLook::Build(scene);
   PlayerController& player = BuildPlayer(scene, managers.Get<EX_GameManager>());
   CameraRig::Build(scene, managers.Get<EX_CameraManager>(), player.transform());
+  StageIndicatorLook::Apply(managers.Get<StageUIManager>());
   GameScreens::Build(scene, managers.Get<EX_UIManager>(), managers.Get<EX_CurrencyManager>(),
                      managers.Get<EX_IncrementalManager>());
+  // Over the game's screens.
+  CheatScene::Build(scene, managers.Get<CheatManager>(), player);
 }
 
 }  // namespace game

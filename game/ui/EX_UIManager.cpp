@@ -7,6 +7,7 @@
 #include "game/core/SceneContract.h"
 #include "game/runner/PlayerController.h"
 #include "game/runner/PlayerScene.h"
+#include "game/ui/StageUIManager.h"
 
 namespace game {
 
@@ -26,6 +27,15 @@ void EX_UIManager::OnDisable() {
   EventManager::OnLevelReady.Remove<&EX_UIManager::SetLevelNumber>(*this);
   EventManager::OnLevelWon.Remove<&EX_UIManager::ShowLevelWon>(*this);
   EventManager::OnLevelLost.Remove<&EX_UIManager::ShowGameOverPanel>(*this);
+}
+
+void EX_UIManager::Start() {
+  UIManager::Start();
+  const EX_GameManager* manager = EX_GameManager::Instance();
+  StageUIManager* stages = StageUIManager::Instance();
+  if (manager != nullptr && manager->stageCount > 1 && stages != nullptr && stageRow) {
+    stages->StartStageUIManager(*stageRow);
+  }
 }
 
 void EX_UIManager::Update() {

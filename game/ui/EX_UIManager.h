@@ -8,6 +8,11 @@ namespace game {
 // slider follows the runner from the start to the finish line.
 class EX_UIManager : public UIManager<EX_UIManager> {
  public:
+  // Where the stage indicator's row goes on the in-play screen. Set in the scene.
+  engine::Ref<engine::RectTransform> stageRow;
+
+  // The base's start-up, then the stage row of a level of more than one stage.
+  void Start() override;
   // Subscribes to the level's start and end.
   void OnEnable() override;
   void OnDisable() override;

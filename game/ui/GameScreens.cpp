@@ -208,6 +208,7 @@ void BuildPlayScreen(const UiBuilder& ui, EX_UIManager& screens) {
   slider.SetInteractable(false);
   slider.SetValue(0.0f);
   screens.progressionSlider = slider;
+  screens.stageRow = on.Element("StageRow", {{0.5f, 1.0f}, {0, -350}, {640, 90}});
   screens.playUi = play.gameObject();
   play.gameObject().SetActive(false);
 }

@@ -15,7 +15,7 @@
 #include "game/character/model/MedusaMaterials.h"
 #include "game/character/model/MedusaModel.h"
 #include "game/runner/EX_CameraManager.h"
-#include "game/ui/RisingText.h"
+#include "game/ui/EvolveText.h"
 #include "game/runner/PlayerScene.h"
 #include "tests/support/GameParts.h"
 #include "tests/support/GameTest.h"
@@ -37,7 +37,7 @@ class GorgonTest : public GameTest {
       MedusaModel::Build(s, runner.transform(), look);
       game.player = runner;
       game.hairMaterials = look.hair;
-      game.evolveText = RisingText::MakeTemplate();
+      game.evolveText = EvolveText::MakeTemplate();
       auto& camera = s.CreateGameObject("CameraManager").AddComponent<EX_CameraManager>();
       CameraRig::Build(s, camera, runner.transform());
     });

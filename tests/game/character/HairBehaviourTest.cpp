@@ -10,7 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/combat/BulletBehaviour.h"
 #include "game/core/EventManager.h"
-#include "game/ui/RisingText.h"
+#include "game/ui/EvolveText.h"
 #include "tests/game/character/GorgonTest.h"
 #include "game/core/SceneContract.h"
 
@@ -155,7 +155,7 @@ TEST_F(HairTest, PhaseEvolveReplacesTheDamageAndFloatsTheNewTotal) {
   strand->EvolvePhase(5.0f);
   EXPECT_EQ(strand->damage(), 5.0f);
   EXPECT_EQ(strand->EvolveLevel(), 2);
-  const auto* text = player->gameObject().GetComponentInChildren<RisingText>();
+  const auto* text = player->gameObject().GetComponentInChildren<EvolveText>();
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->gameObject().GetComponent<engine::TextLabel>()->text(), "+5");
   EXPECT_NEAR(glm::distance(text->transform().position(),
