@@ -1,14 +1,19 @@
 // The player's program: the game in a window, or headless for tests and tools.
 #include <CLI/CLI.hpp>
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include <glm/vec2.hpp>
 
 #include "engine/app/Application.h"
 #include "engine/app/sdl/WindowedRunner.h"
@@ -37,12 +42,16 @@ struct Flags {
   bool autoplay = false;
   std::string report;
   int level = 0;
+  std::string window;  // "WxH"; empty: a size that fits the desktop
 };
 
 // A headless run without a limit would never end: it stops after ten seconds of frames.
 constexpr int kDefaultHeadlessFrames = 600;
 // Without --fixed-dt, --seconds counts frames of this length.
 constexpr double kNominalFrameSeconds = 1.0 / 60.0;
+// Each side of --window, in window units.
+constexpr int kSmallestWindowSide = 160;
+constexpr int kLargestWindowSide = 8192;
 
 // A finite number from low to high. CLI11 checks the text before converting it, and its own
 // range validators let NaN through and print the limits of double in full; this one names
@@ -58,6 +67,42 @@ CLI::Validator Within(double low, double high, const std::string& range) {
         return {};
       },
       range);
+}
+
+// Digits and nothing else; a number too long for an int saturates, so it reads as out of range.
+std::optional<int> ParseWholeNumber(std::string_view digits) {
+  int value = 0;
+  const char* end = digits.data() + digits.size();
+  const auto [stop, error] = std::from_chars(digits.data(), end, value);
+  if (digits.empty() || stop != end) return std::nullopt;
+  return error == std::errc::result_out_of_range ? INT_MAX : value;
+}
+
+// "1280x720": width, an x, height.
+std::optional<glm::ivec2> ParseWindowSize(std::string_view text) {
+  const std::size_t x = text.find_first_of("xX");
+  if (x == std::string_view::npos) return std::nullopt;
+  const std::optional<int> width = ParseWholeNumber(text.substr(0, x));
+  const std::optional<int> height = ParseWholeNumber(text.substr(x + 1));
+  if (!width || !height) return std::nullopt;
+  return glm::ivec2(*width, *height);
+}
+
+CLI::Validator WindowSizeCheck() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        const std::optional<glm::ivec2> size = ParseWindowSize(text);
+        if (!size) return text + " is not of the form WxH (e.g. 1280x720)";
+        const auto inRange = [](int side) {
+          return side >= kSmallestWindowSide && side <= kLargestWindowSide;
+        };
+        if (!inRange(size->x) || !inRange(size->y)) {
+          return text + " is out of range (each side " + std::to_string(kSmallestWindowSide) +
+                 " to " + std::to_string(kLargestWindowSide) + ")";
+        }
+        return {};
+      },
+      "WxH");
 }
 
 void AddFlags(CLI::App& cli, Flags& flags) {
@@ -89,14 +134,36 @@ void AddFlags(CLI::App& cli, Flags& flags) {
   cli.add_option("--level", flags.level,
                  "Play this level (1-based) of the level order; it becomes the saved level")
       ->check(Within(1, INT_MAX, "1 or more"));
+  cli.add_option("--window", flags.window,
+                 "Open the window at this size in window units, each side " +
+                     std::to_string(kSmallestWindowSide) + " to " +
+                     std::to_string(kLargestWindowSide) +
+                     " (1280x720: landscape); default: portrait 9:16, at most 85% of the "
+                     "desktop's height and 540x960; it stays resizable")
+      ->check(WindowSizeCheck());
 }
 
-// Combinations CLI11 cannot word: a headless run has no window to photograph.
+// Combinations CLI11 cannot word: a headless run has no window to photograph or size.
 void CheckCombinations(const Flags& flags) {
-  if (flags.headless && !flags.screenshot.empty()) {
-    throw CLI::ValidationError("--screenshot",
-                               "needs a window to draw; it cannot be used with --headless");
+  if (!flags.headless) return;
+  const struct {
+    bool given;
+    const char* flag;
+    const char* use;
+  } windowFlags[] = {{!flags.screenshot.empty(), "--screenshot", "needs a window to draw"},
+                     {!flags.window.empty(), "--window", "sizes the window"}};
+  for (const auto& windowFlag : windowFlags) {
+    if (windowFlag.given) {
+      throw CLI::ValidationError(
+          windowFlag.flag, std::string(windowFlag.use) + "; it cannot be used with --headless");
+    }
   }
+}
+
+engine::WindowOptions WindowOptionsOf(const Flags& flags) {
+  engine::WindowOptions options;
+  options.size = ParseWindowSize(flags.window);
+  return options;
 }
 
 // The game scene, with the bot and the report when asked for; runs again at every reload.
@@ -128,6 +195,12 @@ void ReportLevelPastTheOrder(const Flags& flags) {
       flags.level, levels->levelCount, levels->levelnumber + 1);
 }
 
+void ReportNoDisplay() {
+  std::fprintf(stderr,
+               "snakelocks: no display to open a window on (is DISPLAY set?); run with "
+               "--headless for the simulation alone\n");
+}
+
 void PrintSummary(const engine::Application& app, std::size_t objects) {
   std::printf("snakelocks: %d frames, %.2f s of game time, %zu objects, %d errors, data in %s\n",
               engine::Time::frameCount(), static_cast<double>(engine::Time::time()), objects,
@@ -155,6 +228,16 @@ int main(int argc, char** argv) {
   // The bot's finger, made before the application, which reads it until it shuts down.
   engine::ScriptedInput bot;
   engine::Application app(std::move(options));
+  // The window opens before the scene is built, so that the scene is laid out for its size.
+  std::unique_ptr<engine::WindowedRunner> window;
+  if (!flags.headless) {
+    engine::WindowedRunResult failure = engine::WindowedRunResult::Failed;
+    window = engine::WindowedRunner::Open(app, WindowOptionsOf(flags), failure);
+    if (!window) {
+      if (failure == engine::WindowedRunResult::NoDisplay) ReportNoDisplay();
+      return 1;
+    }
+  }
   if (flags.level > 0) {
     engine::PlayerPrefs::SetInt(game::PrefKeys::kLevel, flags.level - 1);
   }
@@ -172,11 +255,5 @@ int main(int argc, char** argv) {
   run.maxFrames = FrameLimit(flags);
   if (!flags.screenshot.empty()) run.screenshotFile = flags.screenshot;
   run.screenshotAtSeconds = flags.screenshotAt;
-  const engine::WindowedRunResult result = engine::WindowedRunner::Run(app, run);
-  if (result == engine::WindowedRunResult::NoDisplay) {
-    std::fprintf(stderr,
-                 "snakelocks: no display to open a window on (is DISPLAY set?); run with "
-                 "--headless for the simulation alone\n");
-  }
-  return result == engine::WindowedRunResult::Done ? 0 : 1;
+  return window->Run(run) == engine::WindowedRunResult::Done ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -22,6 +23,7 @@ void Canvas::OnAttached() {
   if (rect == nullptr) rect = &gameObject().AddComponent<RectTransform>();
   rect->m_canvas = this;
   m_rect = rect;
+  Resize({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
   if (UiSystem* system = UiSystem::current()) system->Register(*this);
 }
 
@@ -32,10 +34,12 @@ void Canvas::SetReferenceResolution(glm::vec2 resolution) {
     return;
   }
   m_referenceResolution = resolution;
+  Resize(m_screenSize);
 }
 
 void Canvas::SetMatchWidthOrHeight(float match) {
   m_match = std::clamp(match, 0.0f, 1.0f);
+  Resize(m_screenSize);
 }
 
 RectTransform* Canvas::rectTransform() const {
@@ -55,6 +59,7 @@ float Canvas::ScaleFactorFor(glm::vec2 screenSize, glm::vec2 referenceResolution
 }
 
 void Canvas::Resize(glm::vec2 screenSize) {
+  m_screenSize = screenSize;
   m_scaleFactor = ScaleFactorFor(screenSize, m_referenceResolution, m_match);
   m_size = screenSize / m_scaleFactor;
 }

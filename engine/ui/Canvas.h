@@ -20,7 +20,9 @@ class UiSystem;
 // between (2^lerp(log2 w, log2 h, match)). The canvas space is the local space of its object,
 // origin at the canvas's bottom left; leave that object at the origin, unturned and unscaled,
 // and its elements' world positions read in canvas units. Adds its own RectTransform, which
-// it sizes; joins UiSystem::current() when attached.
+// it sizes; joins UiSystem::current() when attached. It is sized for Screen's size from the
+// moment it is attached, so what is built under it and read in Start already has the layout
+// the first frame shows; each UI update sizes it again for that frame's screen.
 class Canvas final : public Behaviour {
  public:
   Canvas() = default;
@@ -38,10 +40,9 @@ class Canvas final : public Behaviour {
   int sortOrder() const { return m_sortOrder; }
   void SetSortOrder(int order) { m_sortOrder = order; }
 
-  // Screen pixels per canvas unit as of the last UI update (1 before the first).
+  // Screen pixels per canvas unit for the screen it was last sized for.
   float scaleFactor() const { return m_scaleFactor; }
-  // The canvas in canvas units: the screen over the scale factor (the reference resolution
-  // before the first UI update).
+  // The canvas in canvas units: the screen it was last sized for over the scale factor.
   glm::vec2 size() const { return m_size; }
   glm::vec2 ScreenToCanvasPoint(glm::vec2 screenPoint) const { return screenPoint / m_scaleFactor; }
   glm::vec2 CanvasToScreenPoint(glm::vec2 canvasPoint) const { return canvasPoint * m_scaleFactor; }
@@ -64,6 +65,7 @@ class Canvas final : public Behaviour {
   glm::vec2 m_referenceResolution{1080.0f, 1920.0f};
   float m_match = 0.5f;
   int m_sortOrder = 0;
+  glm::vec2 m_screenSize{1080.0f, 1920.0f};
   float m_scaleFactor = 1.0f;
   glm::vec2 m_size{1080.0f, 1920.0f};
   Ref<RectTransform> m_rect;

@@ -47,7 +47,7 @@ class RectTransform final : public Component {
   void SetSizeWithCurrentAnchors(Axis axis, float size);
 
   // The rectangle in the element's local units with the pivot at the origin, computed now from
-  // the parents' rectangles and the canvas size of the last UI update.
+  // the parents' rectangles and the canvas's size (see Canvas::size).
   UiRect rect() const;
   // The rectangle's corners in world space: bottom left, top left, top right, bottom right. On
   // a canvas whose object sits at the origin unturned and unscaled, these are canvas units.

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/app/sdl/SdlInputSource.h"
+#include "engine/app/sdl/WindowSize.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ namespace {
 
 constexpr Uint32 kSubsystems =
     SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+// The window opens centred on this display and is sized for it.
+constexpr int kDisplay = 0;
 
 void RequestCoreContext() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -60,6 +63,16 @@ void ReportNoDisplay(bool* noDisplay, const std::string& reason) {
   Log::Error("window: no display to open a window on (" + reason + ")");
 }
 
+// The display's desktop less taskbars and panels, else its whole desktop; zero when SDL knows
+// neither.
+glm::ivec2 UsableDesktop(int display) {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(display, &usable) == 0) return {usable.w, usable.h};
+  SDL_DisplayMode desktop;
+  if (SDL_GetDesktopDisplayMode(display, &desktop) == 0) return {desktop.w, desktop.h};
+  return {0, 0};
+}
+
 // Adaptive vsync where the driver offers it, plain vsync otherwise.
 void EnableVsync() {
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
@@ -83,9 +96,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, bool* n
   }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   RequestCoreContext();
-  SDL_Window* window = SDL_CreateWindow(
-      options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-      options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const glm::ivec2 size = options.size.value_or(WindowSize::DefaultFor(UsableDesktop(kDisplay)));
+  SDL_Window* window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(kDisplay),
+                       SDL_WINDOWPOS_CENTERED_DISPLAY(kDisplay), size.x, size.y,
+                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) {
     ReportNoDisplay(noDisplay, std::string("cannot open a window: ") + SDL_GetError());
     SDL_Quit();
@@ -147,6 +162,10 @@ bool SdlWindow::PumpEvents(SdlInputSource& input) {
         break;
       case SDL_WINDOWEVENT:
         HandleWindowEvent(event.window);
+        // Later events of this batch are converted with the new sizes.
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          input.SetViewport(windowSize(), drawableSize());
+        }
         break;
       case SDL_KEYDOWN:
         if (event.key.repeat != 0) break;

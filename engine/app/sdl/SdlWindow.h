@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -15,31 +16,33 @@ class SdlInputSource;
 // How the window opens.
 struct WindowOptions {
   std::string title = "Snakelocks";
-  int width = 540;  // window units; portrait like a phone
-  int height = 960;
+  // Window units; none: WindowSize::DefaultFor the usable desktop of the display it opens on.
+  std::optional<glm::ivec2> size;
 };
 
 // The desktop window with its OpenGL 3.3 core context. Owns SDL's video, audio, events and
 // game-controller subsystems for the run. Main thread only.
 class SdlWindow {
  public:
-  // Opens the window and makes its context current; null (with an error line) when SDL or
-  // the context cannot be had. With no display to show a window on (SDL's video fails, or
-  // only its offscreen and dummy drivers start, unless SDL_VIDEODRIVER asked for them) the
-  // window is null too; when noDisplay is given it is set instead of writing the line.
+  // Opens the window, resizable and centred on the first display, and makes its context
+  // current; null (with an error line) when SDL or the context cannot be had. With no display
+  // to show a window on (SDL's video fails, or only its offscreen and dummy drivers start,
+  // unless SDL_VIDEODRIVER asked for them) the window is null too; when noDisplay is given it
+  // is set instead of writing the line.
   static std::unique_ptr<SdlWindow> Open(const WindowOptions& options, bool* noDisplay = nullptr);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  // Drains SDL's events: input goes to the source, F11 toggles fullscreen, a resize updates
-  // the sizes. Returns false once the window was closed or Escape pressed.
+  // Drains SDL's events: input goes to the source, F11 toggles fullscreen, a resize gives the
+  // source the new sizes. Returns false once the window was closed or Escape pressed.
   bool PumpEvents(SdlInputSource& input);
   void SwapBuffers();
   void ToggleFullscreen();
 
-  // Pixels the renderer draws (larger than the window on high-DPI screens).
+  // Pixels the renderer draws (larger than the window on high-DPI screens); it follows resizes.
   glm::ivec2 drawableSize() const;
+  // Window units, as the desktop and SDL's mouse events measure them.
   glm::ivec2 windowSize() const;
 
   // Called when the app goes to the background or loses focus (save preferences there).

@@ -1,12 +1,9 @@
 #include "engine/app/sdl/WindowedRunner.h"
 
-#include <memory>
 #include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/app/Screenshot.h"
-#include "engine/app/sdl/SdlInputSource.h"
-#include "engine/app/sdl/SdlWindow.h"
 #include "engine/audio/sdl/SdlMixerAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
@@ -17,63 +14,73 @@
 
 namespace engine {
 
-namespace {
-
-bool TakeScreenshot(const GlBackend& backend, const std::filesystem::path& file) {
-  std::vector<std::uint8_t> rgba;
-  if (!backend.ReadPixels(rgba)) {
-    Log::Error("screenshot: the frame could not be read back");
-    return false;
+std::unique_ptr<WindowedRunner> WindowedRunner::Open(Application& app, const WindowOptions& window,
+                                                     WindowedRunResult& failure) {
+  bool noDisplay = false;
+  std::unique_ptr<SdlWindow> opened = SdlWindow::Open(window, &noDisplay);
+  if (!opened) {
+    failure = noDisplay ? WindowedRunResult::NoDisplay : WindowedRunResult::Failed;
+    return nullptr;
   }
-  return Screenshot::WritePng(file, Screen::width(), Screen::height(), rgba);
+  return std::unique_ptr<WindowedRunner>(new WindowedRunner(app, std::move(opened)));
 }
 
-}  // namespace
-
-WindowedRunResult WindowedRunner::Run(Application& app, const WindowedRunOptions& options) {
-  bool noDisplay = false;
-  std::unique_ptr<SdlWindow> window = SdlWindow::Open({}, &noDisplay);
-  if (!window) return noDisplay ? WindowedRunResult::NoDisplay : WindowedRunResult::Failed;
-  SdlInputSource input;
-  app.SetInputSource(&input);
-  glm::ivec2 drawable = window->drawableSize();
-  Screen::SetSize(drawable.x, drawable.y);
-  auto backend = std::make_unique<GlBackend>(drawable.x, drawable.y);
-  GlBackend& gl = *backend;
-  app.SetRenderBackend(std::move(backend));
+WindowedRunner::WindowedRunner(Application& app, std::unique_ptr<SdlWindow> window)
+    : m_app(app), m_window(std::move(window)), m_drawable(m_window->drawableSize()) {
+  m_app.SetInputSource(&m_input);
+  Screen::SetSize(m_drawable.x, m_drawable.y);
+  auto backend = std::make_unique<GlBackend>(m_drawable.x, m_drawable.y);
+  m_gl = backend.get();
+  m_app.SetRenderBackend(std::move(backend));
   std::unique_ptr<AudioBackend> audio = SdlMixerAudioBackend::CreateOrSilent();
   AudioBackend* audioDevice = audio.get();
-  app.SetAudioBackend(std::move(audio));
-  app.SetHapticsBackend(SdlGamepadHaptics::Create());
-  window->onBackground = [] { PlayerPrefs::Save(); };
-  window->onEvent = [audioDevice](const SDL_Event& event) {
+  m_app.SetAudioBackend(std::move(audio));
+  m_app.SetHapticsBackend(SdlGamepadHaptics::Create());
+  m_window->onBackground = [] { PlayerPrefs::Save(); };
+  m_window->onEvent = [audioDevice](const SDL_Event& event) {
     if (event.type == SDL_AUDIODEVICEREMOVED && event.adevice.iscapture == 0) {
       audioDevice->OnDeviceRemoved();
     }
   };
+}
 
-  bool written = true;
+WindowedRunner::~WindowedRunner() {
+  m_app.Shutdown();
+  m_app.SetRenderBackend(nullptr);
+  m_app.SetAudioBackend(nullptr);
+  m_app.SetHapticsBackend(nullptr);
+  m_app.SetInputSource(nullptr);
+}
+
+WindowedRunResult WindowedRunner::Run(const WindowedRunOptions& options) {
   for (int frame = 0; options.maxFrames == 0 || frame < options.maxFrames; ++frame) {
-    if (!window->PumpEvents(input) || Application::quitRequested()) break;
-    if (const glm::ivec2 size = window->drawableSize(); size != drawable) {
-      drawable = size;
-      Screen::SetSize(size.x, size.y);
-      gl.Resize(size.x, size.y);
-    }
-    app.RunFrame();
+    if (!m_window->PumpEvents(m_input) || Application::quitRequested()) break;
+    FollowDrawableSize();
+    m_app.RunFrame();
     if (options.screenshotFile && Time::time() >= options.screenshotAtSeconds) {
-      written = TakeScreenshot(gl, *options.screenshotFile);
-      break;
+      return TakeScreenshot(*options.screenshotFile) ? WindowedRunResult::Done
+                                                     : WindowedRunResult::Failed;
     }
-    window->SwapBuffers();
+    m_window->SwapBuffers();
   }
-  // The GL backend and the devices go while the window and its context still exist.
-  app.Shutdown();
-  app.SetRenderBackend(nullptr);
-  app.SetAudioBackend(nullptr);
-  app.SetHapticsBackend(nullptr);
-  app.SetInputSource(nullptr);
-  return written ? WindowedRunResult::Done : WindowedRunResult::Failed;
+  return WindowedRunResult::Done;
+}
+
+void WindowedRunner::FollowDrawableSize() {
+  const glm::ivec2 size = m_window->drawableSize();
+  if (size == m_drawable || size.x < 1 || size.y < 1) return;
+  m_drawable = size;
+  Screen::SetSize(size.x, size.y);
+  m_gl->Resize(size.x, size.y);
+}
+
+bool WindowedRunner::TakeScreenshot(const std::filesystem::path& file) const {
+  std::vector<std::uint8_t> rgba;
+  if (!m_gl->ReadPixels(rgba)) {
+    Log::Error("screenshot: the frame could not be read back");
+    return false;
+  }
+  return Screenshot::WritePng(file, m_gl->width(), m_gl->height(), rgba);
 }
 
 }  // namespace engine

@@ -1,11 +1,18 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
+
+#include <glm/vec2.hpp>
+
+#include "engine/app/sdl/SdlInputSource.h"
+#include "engine/app/sdl/SdlWindow.h"
 
 namespace engine {
 
 class Application;
+class GlBackend;
 
 // What a windowed run does besides playing.
 struct WindowedRunOptions {
@@ -23,10 +30,38 @@ enum class WindowedRunResult {
 };
 
 // Runs an application in the desktop window: SDL input, the OpenGL backend, SDL_mixer audio
-// and gamepad haptics.
+// and gamepad haptics. Screen follows the window's drawable size (not its size in window
+// units, which is smaller on high-DPI screens) from the moment the window opens, and so does
+// the backend's viewport when the window is resized.
 class WindowedRunner {
  public:
-  static WindowedRunResult Run(Application& app, const WindowedRunOptions& options);
+  // Opens the window and hands the application its input and devices; Screen takes the
+  // drawable size, so a scene loaded afterwards is laid out for the window from its first
+  // frame. Null when there is no window, with failure saying why (NoDisplay or Failed).
+  static std::unique_ptr<WindowedRunner> Open(Application& app, const WindowOptions& window,
+                                              WindowedRunResult& failure);
+  // Shuts the application down while the window's context still exists, takes its devices
+  // back, then closes the window.
+  ~WindowedRunner();
+  WindowedRunner(const WindowedRunner&) = delete;
+  WindowedRunner& operator=(const WindowedRunner&) = delete;
+
+  // Plays the loaded scene until the window closes, a quit is asked for, maxFrames have run
+  // or the screenshot is written.
+  WindowedRunResult Run(const WindowedRunOptions& options);
+
+ private:
+  WindowedRunner(Application& app, std::unique_ptr<SdlWindow> window);
+  // Screen and the backend take the drawable's size when it changed; a minimised window
+  // (0 pixels) keeps the last size.
+  void FollowDrawableSize();
+  bool TakeScreenshot(const std::filesystem::path& file) const;
+
+  Application& m_app;
+  std::unique_ptr<SdlWindow> m_window;
+  SdlInputSource m_input;
+  GlBackend* m_gl;  // owned by the application
+  glm::ivec2 m_drawable;
 };
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 #include <sys/wait.h>
 
+#include <array>
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "tests/support/TempDirectory.h"
@@ -46,6 +48,15 @@ const FlagCase kCases[] = {
     {"--screenshot shot.png", false,
      "--screenshot: needs a window to draw; it cannot be used with --headless"},
     {"--bogus", false, "The following argument was not expected: --bogus"},
+    {"--window 1280", false, "--window: 1280 is not of the form WxH (e.g. 1280x720)"},
+    {"--window 1280x720x2", false, "--window: 1280x720x2 is not of the form WxH"},
+    {"--window 1280.5x720", false, "--window: 1280.5x720 is not of the form WxH"},
+    {"--window x720", false, "--window: x720 is not of the form WxH"},
+    {"--window 159x720", false, "--window: 159x720 is out of range (each side 160 to 8192)"},
+    {"--window 1280x8193", false, "--window: 1280x8193 is out of range (each side 160 to 8192)"},
+    {"--window -1280x720", false, "--window: -1280x720 is out of range"},
+    {"--window 99999999999x720", false, "--window: 99999999999x720 is out of range"},
+    {"--window 1280x720", false, "--window: sizes the window; it cannot be used with --headless"},
     // A fraction of a frame still plays one frame instead of the default 600.
     {"--seconds 0.001", true, "snakelocks: 1 frames"},
     {"--fixed-dt 0.5 --seconds 0.2", true, "snakelocks: 1 frames"},
@@ -68,10 +79,49 @@ TEST(SnakelocksFlags, HelpStatesTheDefaultsAndTheSavedLevel) {
   const Outcome outcome = RunProgram(std::string(SNAKELOCKS_PROGRAM) + " --help");
   EXPECT_EQ(outcome.exitCode, 0);
   for (const char* text : {"stops after 600 frames", "default: the real clock",
-                           "it becomes the saved level", "0.0001 to 1"}) {
+                           "it becomes the saved level", "0.0001 to 1", "--window TEXT:WxH",
+                           "each side 160 to 8192", "at most 85% of the desktop's height"}) {
     EXPECT_NE(outcome.output.find(text), std::string::npos) << text << "\n" << outcome.output;
   }
   EXPECT_EQ(outcome.output.find("179769"), std::string::npos) << outcome.output;
+}
+
+// Width and height of a PNG, from its header; zero when the file is not there.
+std::array<unsigned, 2> PngSize(const std::string& file) {
+  std::ifstream png(file, std::ios::binary);
+  unsigned char header[24] = {};
+  if (!png.read(reinterpret_cast<char*>(header), sizeof header)) return {0, 0};
+  const auto word = [&](int at) {
+    return unsigned{header[at]} << 24 | unsigned{header[at + 1]} << 16 |
+           unsigned{header[at + 2]} << 8 | unsigned{header[at + 3]};
+  };
+  return {word(16), word(20)};
+}
+
+// The first frame's screenshot is as large as the window's drawable: by default portrait and
+// inside the desktop, with --window the size asked for, landscape too.
+TEST(SnakelocksFlags, WindowFitsTheDesktopUnlessASizeIsAsked) {
+  struct WindowCase {
+    const char* screen;
+    const char* flags;
+    std::array<unsigned, 2> png;
+  };
+  const WindowCase cases[] = {
+      {"1280x720x24", "", {342, 608}},
+      {"1920x1080x24", "", {513, 912}},
+      {"1920x1080x24", "--window 1280x720", {1280, 720}},
+  };
+  engine::testing::TempDirectory data;
+  const std::string png = (data.path() / "frame.png").string();
+  for (const WindowCase& test : cases) {
+    std::remove(png.c_str());
+    const Outcome outcome = RunProgram(
+        "ASAN_OPTIONS=detect_leaks=0 timeout 60 xvfb-run -a -s '-screen 0 " +
+        std::string(test.screen) + "' " + SNAKELOCKS_PROGRAM + " --fixed-dt 0.0166667 --at 0 " +
+        "--screenshot " + png + " --data-dir " + data.path().string() + " " + test.flags);
+    EXPECT_EQ(outcome.exitCode, 0) << test.screen << " " << test.flags << "\n" << outcome.output;
+    EXPECT_EQ(PngSize(png), test.png) << test.screen << " " << test.flags;
+  }
 }
 
 // Without a display the program must stop at once with one line, not spin an invisible window.
