@@ -29,12 +29,16 @@ engine::Canvas& UiBuilder::Canvas(std::string name) const {
 
 RectTransform& UiBuilder::Element(std::string name, const UiPlace& place) const {
   RectTransform& rect = AddRect(*m_scene, std::move(name), m_parent);
-  rect.SetAnchorMin(place.anchor);
-  rect.SetAnchorMax(place.anchor);
-  rect.SetPivot(place.pivot);
-  rect.SetSizeDelta(place.size);
-  rect.SetAnchoredPosition(place.position);
+  Place(rect, place);
   return rect;
+}
+
+void UiBuilder::Place(RectTransform& element, const UiPlace& place) {
+  element.SetAnchorMin(place.anchor);
+  element.SetAnchorMax(place.anchor);
+  element.SetPivot(place.pivot);
+  element.SetSizeDelta(place.size);
+  element.SetAnchoredPosition(place.position);
 }
 
 RectTransform& UiBuilder::Stretched(std::string name, const UiInsets& insets) const {

@@ -101,6 +101,8 @@ class UiBuilder {
   // An invisible button over the whole parent; made last, it is on top of its siblings.
   engine::Button& TapArea(std::string name = "TapArea") const;
 
+  // Moves an element made already to a place.
+  static void Place(RectTransform& element, const UiPlace& place);
   // Puts a text on an element made already (a stretched one, say); it takes no pointer.
   static TextLabel& Text(RectTransform& element, std::string_view text,
                          const UiTextStyle& style = {});

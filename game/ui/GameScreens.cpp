@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OrientationPlace.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
@@ -78,6 +79,23 @@ engine::Button& BigButton(const UiBuilder& ui, std::string name, glm::vec2 at,
                           std::string_view caption, const glm::vec4& colour) {
   return ui.Button(std::move(name), {{0.5f, 0.5f}, at, kBigButton}, caption,
                    {.colour = colour, .caption = {.fontSize = kButtonTextSize}});
+}
+
+// In portrait the title stands over the gorgon and the play hint under her; in a landscape
+// window there is no room above her strands, so the title moves to the left and the hint
+// below her feet.
+constexpr engine::UiPlace kTitlePortrait{{0.5f, 1.0f}, {0, -230}, {900, 150}};
+constexpr engine::UiPlace kTitleLandscape{{0.0f, 1.0f}, {380, -170}, {640, 150}};
+constexpr engine::UiPlace kSubtitlePortrait{{0.5f, 1.0f}, {0, -340}, {900, 80}};
+constexpr engine::UiPlace kSubtitleLandscape{{0.0f, 1.0f}, {380, -275}, {640, 80}};
+constexpr engine::UiPlace kPlayHintPortrait{{0.5f, 0.0f}, {0, 230}, {600, 170}};
+constexpr engine::UiPlace kPlayHintLandscape{{0.5f, 0.0f}, {0, 115}, {600, 170}};
+
+void Oriented(engine::RectTransform& element, const engine::UiPlace& portrait,
+              const engine::UiPlace& landscape) {
+  auto& place = element.gameObject().AddComponent<engine::OrientationPlace>();
+  place.portrait = portrait;
+  place.landscape = landscape;
 }
 
 // A screen-filling dim layer that catches the pointer under a card; returns the card.
@@ -161,7 +179,7 @@ void BuildStartScreen(const UiBuilder& ui, EX_UIManager& screens, EX_Incremental
     screens.PlayButton();
     if (EX_GameManager* manager = EX_GameManager::Instance()) manager->StartGame();
   });
-  engine::Image& hint = on.Image("PlayHint", {{0.5f, 0.0f}, {0, 230}, {600, 170}},
+  engine::Image& hint = on.Image("PlayHint", kPlayHintPortrait,
                                  {.shape = Shape::Button,
                                   .colour = kPlayOrange,
                                   .type = engine::Image::Type::Sliced,
@@ -171,11 +189,16 @@ void BuildStartScreen(const UiBuilder& ui, EX_UIManager& screens, EX_Incremental
       .SetLoops(-1, engine::LoopType::Yoyo)
       .SetEase(engine::Ease::InOutSine)
       .SetTarget(hint);
+  Oriented(*hint.rectTransform(), kPlayHintPortrait, kPlayHintLandscape);
   screens.playButton = start.gameObject();
 
-  screens.levelTxts.emplace_back(Heading(on, "Title", {{0.5f, 1.0f}, {0, -230}, {900, 150}},
-                                         "LEVEL 1", kTitleSize, glm::vec4(1.0f)));
-  on.Text("Subtitle", {{0.5f, 1.0f}, {0, -340}, {900, 80}}, "SNAKELOCKS", {.fontSize = 50.0f});
+  engine::TextLabel& title =
+      Heading(on, "Title", kTitlePortrait, "LEVEL 1", kTitleSize, glm::vec4(1.0f));
+  Oriented(*title.rectTransform(), kTitlePortrait, kTitleLandscape);
+  screens.levelTxts.emplace_back(title);
+  engine::TextLabel& name =
+      on.Text("Subtitle", kSubtitlePortrait, "SNAKELOCKS", {.fontSize = 50.0f});
+  Oriented(*name.rectTransform(), kSubtitlePortrait, kSubtitleLandscape);
   // The switches in the bottom corners, clear of the title, the gorgon and the play hint.
   screens.SoundButtonUIs = Switch(on, "SoundButton", {0.0f, 0.0f}, {190, 80}, "SOUND",
                                   [&screens] { screens.SoundButton(); });
