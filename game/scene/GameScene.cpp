@@ -1,6 +1,7 @@
 #include "game/scene/GameScene.h"
 
 #include "engine/core/Scene.h"
+#include "game/analytics/Facebook_Manager.h"
 #include "game/character/model/MedusaMaterials.h"
 #include "game/character/model/MedusaModel.h"
 #include "game/cheats/CheatScene.h"
@@ -62,6 +63,7 @@ void BuildGameScene(engine::Scene& scene) {
                      managers.Get<EX_IncrementalManager>());
   // Over the game's screens.
   CheatScene::Build(scene, managers.Get<CheatManager>(), player);
+  Facebook_Manager::AddTo(scene);
 }
 
 }  // namespace game
