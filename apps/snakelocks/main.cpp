@@ -127,7 +127,9 @@ void AddFlags(CLI::App& cli, Flags& flags) {
       ->check(CLI::ExistingDirectory);
   cli.add_option("--seed", flags.seed, "Seed of the random generator");
   cli.add_option("--screenshot", flags.screenshot, "Write a PNG of the window, then quit");
-  cli.add_option("--at", flags.screenshotAt, "Game time of the screenshot in seconds")
+  cli.add_option("--at", flags.screenshotAt,
+                 "Seconds since start of the screenshot, counted in frames of --fixed-dt when "
+                 "given; a paused game still gets its screenshot")
       ->check(Within(0, FLT_MAX, "0 or more"));
   cli.add_flag("--autoplay", flags.autoplay, "A bot starts play and steers");
   cli.add_option("--report", flags.report, "Write a JSON summary of the run when it ends");

@@ -57,7 +57,8 @@ WindowedRunResult WindowedRunner::Run(const WindowedRunOptions& options) {
     if (!m_window->PumpEvents(m_input) || Application::quitRequested()) break;
     FollowDrawableSize();
     m_app.RunFrame();
-    if (options.screenshotFile && Time::time() >= options.screenshotAtSeconds) {
+    // Counted in real (or fixed) frame time, so a paused game is photographed too.
+    if (options.screenshotFile && Time::unscaledTime() >= options.screenshotAtSeconds) {
       return TakeScreenshot(*options.screenshotFile) ? WindowedRunResult::Done
                                                      : WindowedRunResult::Failed;
     }

@@ -17,7 +17,8 @@ class GlBackend;
 // What a windowed run does besides playing.
 struct WindowedRunOptions {
   int maxFrames = 0;  // 0: until the window closes
-  // Writes a PNG of the first frame drawn at or after this game time, then quits.
+  // Writes a PNG of the first frame drawn at or after this many seconds of frame time (real,
+  // or fixed when frames are fixed), then quits; a paused game is photographed too.
   std::optional<std::filesystem::path> screenshotFile;
   float screenshotAtSeconds = 0.0f;
 };
