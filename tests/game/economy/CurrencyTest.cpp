@@ -369,15 +369,14 @@ TEST_F(CurrencyInTheGameScene, LevelCompletePanelShowsTheMoneyToBePaidAndTheRewa
   RunFrames(1);
   EX_CurrencyManager& currency = *EX_CurrencyManager::Instance();
   const float multiplier = currency.IncomeMultiplier();
-  ASSERT_GT(multiplier, 1.0f);
+  ASSERT_FLOAT_EQ(multiplier, 1.5f) << "the shipped income upgrade at level 5";
   currency.InGameMoney = 120;
   EX_GameManager::Instance()->StartGame();
   EX_GameManager::Instance()->Win();
   RunFrames(1);
   EX_UIManager& screens = *EX_UIManager::Instance();
   EXPECT_TRUE(screens.levelCompletePanel->activeInHierarchy());
-  EXPECT_EQ(screens.levelCollectedMoneyText->text(),
-            EX_CurrencyManager::MoneyToText(120 * multiplier));
+  EXPECT_EQ(screens.levelCollectedMoneyText->text(), "180");
   EXPECT_FALSE(screens.cntIncButton->activeSelf()) << "the continue control shows after 1 s";
   RunFrames(70);
   ASSERT_TRUE(screens.cntIncButton->activeSelf());
