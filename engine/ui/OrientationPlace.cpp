@@ -27,6 +27,7 @@ void OrientationPlace::Apply(bool landscapeScreen) {
   auto* element = gameObject().GetComponent<RectTransform>();
   if (element == nullptr) return;
   UiBuilder::Place(*element, landscapeScreen ? landscape : portrait);
+  element->transform().SetLocalScale(glm::vec3(landscapeScreen ? landscapeScale : portraitScale));
   m_landscape = landscapeScreen;
   m_applied = true;
 }

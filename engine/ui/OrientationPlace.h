@@ -12,6 +12,9 @@ class OrientationPlace final : public Behaviour {
  public:
   UiPlace portrait;
   UiPlace landscape;
+  // The element's scale in each orientation, for a row that fits one screen's width only.
+  float portraitScale = 1.0f;
+  float landscapeScale = 1.0f;
 
   void Start() override;
   void Update() override;

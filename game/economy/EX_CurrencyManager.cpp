@@ -120,6 +120,10 @@ void EX_CurrencyManager::OnDisable() {
 void EX_CurrencyManager::EarnMoney(float value, float finMultiplier) {
   if (!IsAmount("EarnMoney", value) || !IsAmount("EarnMoney's multiplier", finMultiplier)) return;
   SetMoney(SaturatingSum(Money(), (IncomeMultiplier() * value) * finMultiplier));
+  // Some upgrades may have come within reach.
+  if (EX_IncrementalManager* shop = EX_IncrementalManager::Instance()) {
+    shop->SetIncrementalButtons();
+  }
 }
 
 void EX_CurrencyManager::EarnInGameMoney(float value) {

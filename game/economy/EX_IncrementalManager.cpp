@@ -5,11 +5,20 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/Culture.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/platform/Haptics.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "game/core/EventManager.h"
+#include "game/core/SaturatingAdd.h"
 #include "game/core/SceneContract.h"
+#include "game/economy/EX_CurrencyManager.h"
+#include "game/feedback/AudioManager.h"
+#include "game/feedback/HapticEffects.h"
 
 namespace game {
 
@@ -42,6 +51,62 @@ float LoadCost(const Incremental& inc) {
   return price;
 }
 
+// A rate below 1 is no rate: the upgrade then evolves with every purchase rather than dividing
+// by zero.
+int EvolveRate(const Incremental& inc) {
+  return std::max(inc.evolveRate, 1);
+}
+
+// The strand damage of the "Hair" upgrade's evolution level, now and after the next one.
+void SetDamageTexts(const Incremental& hair) {
+  const float damage = static_cast<float>(hair.level / EvolveRate(hair)) * 0.5f + 1.0f;
+  if (hair.currentDamageText) {
+    hair.currentDamageText->SetText(engine::Culture::Format(damage, "F1"));
+  }
+  if (hair.nextDamageText) {
+    hair.nextDamageText->SetText(engine::Culture::Format(damage + 0.5f, "F1"));
+  }
+}
+
+// The "Dress" pips: the first (level mod evolveRate) lit, the rest unlit. A pip row shorter
+// than the rate lights what it has.
+void SetPips(const Incremental& dress, int level) {
+  if (!dress.evolveProgress) return;
+  const int lit = level % EvolveRate(dress);
+  int index = 0;
+  for (engine::Transform* pip : dress.evolveProgress->children()) {
+    if (auto* image = pip->gameObject().GetComponent<engine::Image>()) {
+      image->SetColour(index < lit ? EX_IncrementalManager::kPipLit
+                                   : EX_IncrementalManager::kPipUnlit);
+    }
+    ++index;
+  }
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+// The buy button's visual grows a little and returns; a punch still running ends first, so
+// quick purchases never pile up scale.
+void PunchPrice(const Incremental& inc) {
+  if (!inc.EnabledBtn) return;
+  engine::Transform* visual = inc.EnabledBtn->transform().parent();
+  if (visual == nullptr) return;
+  engine::Tweens::Complete(*visual);
+  engine::Tweens::Scale(*visual, glm::vec3(EX_IncrementalManager::kPunchScale),
+                        EX_IncrementalManager::kPunchSeconds)
+      .SetRelative()
+      .SetLoops(2, engine::LoopType::Yoyo);
+}
+
+// The saved balance, read quietly: a broken one is the currency manager's to report and mend
+// at its own start, which may come after the shop's; the shop only needs a number to compare.
+float Balance() {
+  const float saved = engine::PlayerPrefs::GetFloat(PrefKeys::kCurrency, 0.0f);
+  return std::isfinite(saved) ? saved : 0.0f;
+}
+
 }  // namespace
 
 std::string EX_IncrementalManager::LevelKey(std::string_view id) {
@@ -62,12 +127,22 @@ void EX_IncrementalManager::OnDisable() {
   EventManager::OnPlayStarted.Remove<&EX_IncrementalManager::CloseIncrementalButtons>(*this);
 }
 
+bool EX_IncrementalManager::HasButton(std::string_view id) {
+  return id != kDamage && id != kRange;
+}
+
 void EX_IncrementalManager::Start() {
   LoadIncrementals();
+  ShowIncrementalButtons();
 }
 
 void EX_IncrementalManager::LoadIncrementals() {
-  for (Incremental& inc : IncrementalList) LoadIncremental(inc);
+  for (Incremental& inc : IncrementalList) {
+    LoadIncremental(inc);
+    if (inc.ID == kHair) SetDamageTexts(inc);
+    if (inc.ID == kDress) SetPips(inc, inc.level);
+  }
+  SetIncrementalButtons();
 }
 
 void EX_IncrementalManager::LoadIncremental(Incremental& inc) {
@@ -96,7 +171,104 @@ float EX_IncrementalManager::FindNextCost(const Incremental& inc) {
   return std::clamp(price, 0.0f, kMaxPrice);
 }
 
+void EX_IncrementalManager::SetIncrementalButtons() {
+  const float balance = Balance();
+  const bool showRewarded = engine::PlayerPrefs::GetInt(PrefKeys::kShowRw, 0) == 1;
+  for (const Incremental& inc : IncrementalList) {
+    if (!HasButton(inc.ID)) continue;
+    // Widened first: a level at the top still shows one more.
+    if (inc.LevelText) {
+      inc.LevelText->SetText("Lv " + std::to_string(static_cast<std::int64_t>(inc.level) + 1));
+    }
+    const bool affordable = balance >= inc.currentCost;
+    if (inc.CostText) {
+      inc.CostText->SetText(EX_CurrencyManager::MoneyToText(inc.currentCost));
+      inc.CostText->SetColour(affordable ? EnabledCostTextColor : DisabledCostTextColor);
+    }
+    SetActive(inc.RwBtn, !affordable && showRewarded);
+    SetActive(inc.DisableBtn, !affordable);
+  }
+}
+
+Incremental* EX_IncrementalManager::FindOrReport(std::string_view id) {
+  Incremental* inc = FindIncremental(id);
+  if (inc == nullptr && m_reportedIds.FirstReport(id)) {
+    engine::Log::Error("EX_IncrementalManager: no upgrade record \"" + std::string(id) +
+                       "\"; its button buys nothing");
+  }
+  return inc;
+}
+
+void EX_IncrementalManager::BuyIncremental(std::string_view id) {
+  Incremental* inc = FindOrReport(id);
+  if (inc == nullptr) return;
+  if (AudioManager* audio = AudioManager::Instance()) audio->Play(Sounds::kButtonClick);
+  // The overlay normally keeps this from being pressed; a button pressed in the same frame the
+  // balance fell, or bound elsewhere, must still not buy on credit.
+  EX_CurrencyManager* currency = EX_CurrencyManager::Instance();
+  if (currency == nullptr || !currency->SpendMoney(inc->currentCost)) {
+    DisabledHaptic();
+    SetIncrementalButtons();
+    return;
+  }
+  PunchPrice(*inc);
+  engine::Haptics::Play(HapticEffects::kUpgradeBought);
+  // The pips show the purchase about to be counted.
+  if (inc->ID == kDress) SetPips(*inc, SaturatingAdd(inc->level, 1));
+  inc->level = SaturatingAdd(inc->level, 1);
+  if (inc->ID == kHair) SetDamageTexts(*inc);
+  FinishPurchase(*inc);
+}
+
+void EX_IncrementalManager::BuyIncrementalRW(std::string_view id) {
+  Incremental* inc = FindOrReport(id);
+  if (inc == nullptr) return;
+  PunchPrice(*inc);
+  engine::Haptics::Play(HapticEffects::kUpgradeBought);
+  inc->level = SaturatingAdd(inc->level, 1);
+  FinishPurchase(*inc);
+}
+
+void EX_IncrementalManager::FinishPurchase(Incremental& inc) {
+  engine::PlayerPrefs::SetInt(LevelKey(inc.ID), inc.level);
+  inc.currentCost = FindNextCost(inc);
+  engine::PlayerPrefs::SetFloat(CostKey(inc.ID), inc.currentCost);
+  if (inc.hasEvolve) CheckEvolve(inc);
+  SetIncrementalButtons();
+}
+
+void EX_IncrementalManager::CheckEvolve(const Incremental& inc) {
+  if (inc.level % EvolveRate(inc) != 0 || inc.ID != kDress) return;
+  Incremental* damage = FindOrReport(kDamage);
+  if (damage == nullptr) return;
+  damage->level = SaturatingAdd(damage->level, 1);
+  engine::PlayerPrefs::SetInt(LevelKey(damage->ID), damage->level);
+}
+
+void EX_IncrementalManager::DisabledHaptic() {
+  HapticEffects::Play(HapticEffects::kRefused);
+}
+
+void EX_IncrementalManager::ShowIncrementalButtons() {
+  if (!IncrementalButtons) return;
+  engine::Transform& panel = *IncrementalButtons;
+  m_shownY = panel.localPosition().y;
+  glm::vec3 below = panel.localPosition();
+  below.y -= kSlideDistance;
+  panel.SetLocalPosition(below);
+  engine::Tweens::Kill(panel);
+  engine::Tweens::LocalMoveY(panel, m_shownY, kSlideSeconds).SetEase(engine::Ease::OutBack);
+}
+
 void EX_IncrementalManager::CloseIncrementalButtons() {
+  if (!IncrementalButtons) return;
+  engine::Transform& panel = *IncrementalButtons;
+  engine::Tweens::Kill(panel);
+  engine::Tweens::LocalMoveY(panel, m_shownY - kSlideDistance, kSlideSeconds)
+      .SetEase(engine::Ease::InBack)
+      .OnComplete([object = engine::Ref<engine::GameObject>(panel.gameObject())] {
+        if (object) object->SetActive(false);
+      });
 }
 
 }  // namespace game

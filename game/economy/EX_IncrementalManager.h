@@ -7,6 +7,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Ref.h"
+#include "engine/core/ReportedNames.h"
 #include "engine/core/Transform.h"
 #include "game/core/Singleton.h"
 #include "game/economy/Incremental.h"
@@ -38,12 +39,26 @@ class EX_IncrementalManager : public Singleton<EX_IncrementalManager> {
   // The float preference of an upgrade's next price: "Inc" + ID + "Cost".
   static std::string CostKey(std::string_view id);
 
-  // Before the first frame: loads the records.
+  // Green of a lit progress pip on the "Dress" button, and white of an unlit one.
+  static constexpr glm::vec4 kPipLit{0.0f, 1.0f, 0.0f, 1.0f};
+  static constexpr glm::vec4 kPipUnlit{1.0f};
+  // The price punch: scale added on every axis, seconds one way.
+  static constexpr float kPunchScale = 0.015f;
+  static constexpr float kPunchSeconds = 0.1f;
+  // The panel's slide: seconds, and how far below its place it waits off screen.
+  static constexpr float kSlideSeconds = 0.4f;
+  static constexpr float kSlideDistance = 700.0f;
+
+  // Whether the shop keeps a button of this upgrade up to date: all but "Damage" and "Range".
+  static bool HasButton(std::string_view id);
+
+  // Before the first frame: loads the records, then slides the panel in.
   void Start() override;
   // Subscribes to the start of play.
   void OnEnable() override;
   void OnDisable() override;
-  // Loads every record from the preferences, in list order.
+  // Loads every record from the preferences, in list order, lights the "Dress" pips and the
+  // "Hair" damage labels of the loaded levels, then refreshes the buttons.
   void LoadIncrementals();
   // level := the saved level (0 when none); currentCost := the saved price (baseCost when
   // none), used as saved rather than recomputed. A negative level reads as 0, and a negative or
@@ -56,8 +71,38 @@ class EX_IncrementalManager : public Singleton<EX_IncrementalManager> {
   // negative nor infinite: it saturates at 0 and at the largest float, which NaN also gives.
   static float FindNextCost(const Incremental& inc);
 
-  // Slides the upgrade panel away when play starts.
+  // Shows every button's level ("Lv " and level + 1) and price against the balance: an
+  // affordable one (the balance at least the price) in EnabledCostTextColor without overlay;
+  // another in DisabledCostTextColor under its DisableBtn, with its RwBtn when the preference
+  // "ShowRw" is 1. Records without a button are left alone.
+  void SetIncrementalButtons();
+  // The buy button: takes the price from the balance and raises the upgrade by one, with its
+  // effects, save, new price and evolution. A price above the balance buys nothing and plays
+  // DisabledHaptic; an unknown ID does nothing and is logged as an error, once.
+  void BuyIncremental(std::string_view id);
+  // The rewarded button: raises the upgrade by one for free, without the sound and the
+  // upgrade's own effects, but with its save, new price and evolution. An unknown ID as above.
+  void BuyIncrementalRW(std::string_view id);
+  // The refusal of a disabled button: a short, weak vibration.
+  void DisabledHaptic();
+
+  // Slides the upgrade panel up into its place from below the screen.
+  void ShowIncrementalButtons();
+  // Slides the upgrade panel below the screen, then deactivates it. Bound to play start.
   void CloseIncrementalButtons();
+
+ private:
+  // The record of id, or nullptr with an error logged the first time the ID is asked for.
+  Incremental* FindOrReport(std::string_view id);
+  // The steps both purchases share once the level is raised: save, new price, evolution,
+  // refreshed buttons.
+  void FinishPurchase(Incremental& inc);
+  // Every evolveRate levels: "Dress" raises "Damage" by one level, saved.
+  void CheckEvolve(const Incremental& inc);
+
+  // Where the panel stands when shown, taken when it first slides in.
+  float m_shownY = 0.0f;
+  engine::ReportedNames m_reportedIds;
 };
 
 }  // namespace game

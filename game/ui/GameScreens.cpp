@@ -24,6 +24,7 @@
 #include "game/economy/EX_IncrementalManager.h"
 #include "game/ui/EX_UIManager.h"
 #include "game/ui/PopOnShow.h"
+#include "game/ui/ShopButtons.h"
 
 namespace game {
 
@@ -90,6 +91,9 @@ constexpr engine::UiPlace kSubtitlePortrait{{0.5f, 1.0f}, {0, -340}, {900, 80}};
 constexpr engine::UiPlace kSubtitleLandscape{{0.0f, 1.0f}, {380, -275}, {640, 80}};
 constexpr engine::UiPlace kPlayHintPortrait{{0.5f, 0.0f}, {0, 230}, {600, 170}};
 constexpr engine::UiPlace kPlayHintLandscape{{0.5f, 0.0f}, {0, 115}, {600, 170}};
+constexpr engine::UiPlace kShopPortrait{{0.5f, 0.0f}, {0, 470}, {1000, 220}};
+constexpr engine::UiPlace kShopLandscape{{1.0f, 1.0f}, {-410, -290}, {1000, 220}};
+constexpr float kShopLandscapeScale = 0.72f;
 
 void Oriented(engine::RectTransform& element, const engine::UiPlace& portrait,
               const engine::UiPlace& landscape) {
@@ -204,9 +208,15 @@ void BuildStartScreen(const UiBuilder& ui, EX_UIManager& screens, EX_Incremental
                                   [&screens] { screens.SoundButton(); });
   screens.HapticButtonUIs = Switch(on, "HapticButton", {1.0f, 0.0f}, {-190, 80}, "VIBRATION",
                                    [&screens] { screens.HapticButton(); });
-  // The upgrade shop's buttons go here.
-  shop.IncrementalButtons =
-      on.Element("UpgradePanel", {{0.5f, 0.0f}, {0, 470}, {1000, 220}}).transform();
+  // The upgrade shop's cards: over the play hint in portrait, at the top right in a
+  // landscape window, clear of the gorgon.
+  engine::RectTransform& upgrades = on.Element("UpgradePanel", kShopPortrait);
+  auto& shopPlace = upgrades.gameObject().AddComponent<engine::OrientationPlace>();
+  shopPlace.portrait = kShopPortrait;
+  shopPlace.landscape = kShopLandscape;
+  shopPlace.landscapeScale = kShopLandscapeScale;
+  shop.IncrementalButtons = upgrades.transform();
+  ShopButtons::Build(upgrades, shop);
 }
 
 // The level's label and a bar of the way to the finish line, at the top.
