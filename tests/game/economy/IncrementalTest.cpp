@@ -13,6 +13,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Scene.h"
 #include "game/economy/UpgradeCatalogue.h"
+#include "tests/game/economy/UpgradeRecord.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ShippedGameData.h"
 #include "tests/support/TempDirectory.h"
@@ -20,17 +21,10 @@
 namespace game {
 namespace {
 
-Incremental Record(const char* id, float baseCost, float increment = 0, float expoRatio = 0) {
-  Incremental record;
-  record.ID = id;
-  record.baseCost = baseCost;
-  record.increment = increment;
-  record.expoRatio = expoRatio;
-  return record;
-}
+using testing::UpgradeRecord;
 
 TEST(Incremental, PriceGrowsByStepAndTriangle) {
-  Incremental hair = Record("Hair", 100, 50, 10);
+  Incremental hair = UpgradeRecord("Hair", 100, 50, 10);
   const float expected[] = {100, 160, 230, 310};
   for (int level = 0; level < 4; ++level) {
     hair.level = level;
@@ -59,15 +53,15 @@ struct PriceCase {
 // infinity or NaN no comparison or label holds.
 TEST(Incremental, PriceIsNeverNegativeNorInfinite) {
   const std::vector<PriceCase> cases = {
-      {"negative level", Record("Hair", 100, 50, 10), -5, 100},
-      {"lowest level", Record("Hair", 100, 50, 10), kMinLevel, 100},
-      {"highest level", Record("Hair", 100, 50, 10), kMaxLevel,
+      {"negative level", UpgradeRecord("Hair", 100, 50, 10), -5, 100},
+      {"lowest level", UpgradeRecord("Hair", 100, 50, 10), kMinLevel, 100},
+      {"highest level", UpgradeRecord("Hair", 100, 50, 10), kMaxLevel,
        100 + 50 * static_cast<float>(kMaxLevel) + 10 * 2'305'843'008'139'952'128.0f},
-      {"highest level, steep curve", Record("Hair", 100, 50, 1e30f), kMaxLevel, kMaxPrice},
-      {"infinite base", Record("Hair", kInf), 3, kMaxPrice},
-      {"opposite infinities", Record("Hair", kInf, -kInf), 3, kMaxPrice},
-      {"NaN step", Record("Hair", 100, kNaN), 3, kMaxPrice},
-      {"negative coefficients", Record("Hair", -100, -50), 3, 0},
+      {"highest level, steep curve", UpgradeRecord("Hair", 100, 50, 1e30f), kMaxLevel, kMaxPrice},
+      {"infinite base", UpgradeRecord("Hair", kInf), 3, kMaxPrice},
+      {"opposite infinities", UpgradeRecord("Hair", kInf, -kInf), 3, kMaxPrice},
+      {"NaN step", UpgradeRecord("Hair", 100, kNaN), 3, kMaxPrice},
+      {"negative coefficients", UpgradeRecord("Hair", -100, -50), 3, 0},
   };
   for (PriceCase c : cases) {
     c.record.level = c.level;
@@ -88,7 +82,8 @@ class IncrementalManagerTest : public testing::GameTest {
 TEST_F(IncrementalManagerTest, StartLoadsLevelsAndSavedPrices) {
   engine::PlayerPrefs::SetInt("IncFireRateLevel", 3);
   engine::PlayerPrefs::SetFloat("IncFireRateCost", 310);
-  EX_IncrementalManager& shop = MakeShop({Record("FireRate", 120), Record("Income", 80)});
+  EX_IncrementalManager& shop =
+      MakeShop({UpgradeRecord("FireRate", 120), UpgradeRecord("Income", 80)});
   RunFrames(1);
   const Incremental* fireRate = shop.FindIncremental("FireRate");
   ASSERT_NE(fireRate, nullptr);
@@ -134,7 +129,7 @@ TEST_F(IncrementalManagerTest, BadSavedLevelOrPriceFallsBackWithAWarning) {
       engine::PlayerPrefs::SetInt("IncHairLevel", 3);
       engine::PlayerPrefs::SetFloat(c.key, c.value);
     }
-    Incremental hair = Record("Hair", 100, 50, 10);
+    Incremental hair = UpgradeRecord("Hair", 100, 50, 10);
     engine::LogCapture log;
     EX_IncrementalManager::LoadIncremental(hair);
     const std::string label = std::string(c.key) + " = " + std::to_string(c.value);
@@ -152,7 +147,7 @@ TEST_F(IncrementalManagerTest, BadSavedLevelOrPriceFallsBackWithAWarning) {
 TEST_F(IncrementalManagerTest, BadSavedLevelAndPriceTogetherGiveTheFirstPurchasesPrice) {
   engine::PlayerPrefs::SetInt("IncHairLevel", -5);
   engine::PlayerPrefs::SetFloat("IncHairCost", -50);
-  EX_IncrementalManager& shop = MakeShop({Record("Hair", 100, 50, 10)});
+  EX_IncrementalManager& shop = MakeShop({UpgradeRecord("Hair", 100, 50, 10)});
   engine::LogCapture log;
   RunFrames(1);
   EXPECT_EQ(shop.FindIncremental("Hair")->level, 0);
@@ -162,7 +157,7 @@ TEST_F(IncrementalManagerTest, BadSavedLevelAndPriceTogetherGiveTheFirstPurchase
 }
 
 TEST_F(IncrementalManagerTest, FindsTheFirstRecordOfAnExactId) {
-  EX_IncrementalManager& shop = MakeShop({Record("Hair", 1), Record("Hair", 2)});
+  EX_IncrementalManager& shop = MakeShop({UpgradeRecord("Hair", 1), UpgradeRecord("Hair", 2)});
   EXPECT_FLOAT_EQ(shop.FindIncremental("Hair")->baseCost, 1);
   EXPECT_EQ(shop.FindIncremental("hair"), nullptr);
   EXPECT_EQ(shop.FindIncremental("Dress"), nullptr);

@@ -15,6 +15,7 @@
 #include "game/economy/EX_CurrencyManager.h"
 #include "game/economy/EX_IncrementalManager.h"
 #include "game/ui/ShopButtons.h"
+#include "tests/game/economy/UpgradeRecord.h"
 #include "tests/support/GameTest.h"
 
 namespace game {
@@ -26,17 +27,10 @@ using engine::PlayerPrefs;
 constexpr glm::vec4 kEnabled{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kDisabled{1.0f, 0.0f, 0.0f, 1.0f};
 
-Incremental Record(const char* id, float baseCost, float increment = 0, float expoRatio = 0) {
-  Incremental record;
-  record.ID = id;
-  record.baseCost = baseCost;
-  record.increment = increment;
-  record.expoRatio = expoRatio;
-  return record;
-}
+using testing::UpgradeRecord;
 
 Incremental Evolving(const char* id, int evolveRate) {
-  Incremental record = Record(id, 10);
+  Incremental record = UpgradeRecord(id, 10);
   record.hasEvolve = true;
   record.evolveRate = evolveRate;
   return record;
@@ -75,8 +69,8 @@ class ShopTest : public testing::GameTest {
 
 TEST_F(ShopTest, ButtonsForEveryUpgradeButDamageAndRange) {
   EX_IncrementalManager& shop =
-      OpenShop({Record("Hair", 1), Record("Damage", 1), Record("FireRate", 1), Record("Range", 1),
-                Record("Income", 1), Record("Dress", 1)},
+      OpenShop({UpgradeRecord("Hair", 1), UpgradeRecord("Damage", 1), UpgradeRecord("FireRate", 1),
+                UpgradeRecord("Range", 1), UpgradeRecord("Income", 1), UpgradeRecord("Dress", 1)},
                0);
   std::vector<std::string> titles;
   for (const Incremental& record : shop.IncrementalList) {
@@ -94,7 +88,7 @@ TEST_F(ShopTest, ButtonsForEveryUpgradeButDamageAndRange) {
 }
 
 TEST_F(ShopTest, PurchasesRaiseLevelAndPriceAndSaveThem) {
-  EX_IncrementalManager& shop = OpenShop({Record("FireRate", 100, 50, 10)}, 1000);
+  EX_IncrementalManager& shop = OpenShop({UpgradeRecord("FireRate", 100, 50, 10)}, 1000);
   Incremental& fireRate = *shop.FindIncremental("FireRate");
   EXPECT_EQ(fireRate.LevelText->text(), "Lv 1");
   EXPECT_EQ(fireRate.CostText->text(), "100");
@@ -123,7 +117,7 @@ TEST_F(ShopTest, AffordableFromABalanceEqualToThePrice) {
       {100, -1, false, false}, {99.9f, -1, true, false}, {100, 1, false, false},
       {99.9f, 1, true, true},  {99.9f, 2, true, false},
   };
-  EX_IncrementalManager& shop = OpenShop({Record("Income", 100)}, 0);
+  EX_IncrementalManager& shop = OpenShop({UpgradeRecord("Income", 100)}, 0);
   const Incremental& income = *shop.FindIncremental("Income");
   for (const AffordCase& c : cases) {
     const std::string label =
@@ -140,7 +134,7 @@ TEST_F(ShopTest, AffordableFromABalanceEqualToThePrice) {
 
 // The overlay stops most presses; a press it missed must still not buy on credit.
 TEST_F(ShopTest, PurchaseAboveTheBalanceIsRefusedWithTheDisabledHaptic) {
-  EX_IncrementalManager& shop = OpenShop({Record("FireRate", 100, 50)}, 99);
+  EX_IncrementalManager& shop = OpenShop({UpgradeRecord("FireRate", 100, 50)}, 99);
   shop.BuyIncremental("FireRate");
   const Incremental& fireRate = *shop.FindIncremental("FireRate");
   EXPECT_EQ(fireRate.level, 0);
@@ -156,7 +150,7 @@ TEST_F(ShopTest, PurchaseAboveTheBalanceIsRefusedWithTheDisabledHaptic) {
 }
 
 TEST_F(ShopTest, UnknownUpgradeIsReportedOnceAndBuysNothing) {
-  EX_IncrementalManager& shop = OpenShop({Record("FireRate", 10)}, 1000);
+  EX_IncrementalManager& shop = OpenShop({UpgradeRecord("FireRate", 10)}, 1000);
   engine::LogCapture log;
   shop.BuyIncremental("Speed");
   shop.BuyIncrementalRW("Speed");
@@ -167,7 +161,7 @@ TEST_F(ShopTest, UnknownUpgradeIsReportedOnceAndBuysNothing) {
 }
 
 TEST_F(ShopTest, RewardedUpgradeIsFreeAndStillEvolves) {
-  EX_IncrementalManager& shop = OpenShop({Evolving("Dress", 2), Record("Damage", 10)}, 0);
+  EX_IncrementalManager& shop = OpenShop({Evolving("Dress", 2), UpgradeRecord("Damage", 10)}, 0);
   shop.BuyIncrementalRW("Dress");
   shop.BuyIncrementalRW("Dress");
   EXPECT_EQ(shop.FindIncremental("Dress")->level, 2);
@@ -177,7 +171,7 @@ TEST_F(ShopTest, RewardedUpgradeIsFreeAndStillEvolves) {
 }
 
 TEST_F(ShopTest, EarningRefreshesTheButtons) {
-  EX_IncrementalManager& shop = OpenShop({Record("Income", 100)}, 0);
+  EX_IncrementalManager& shop = OpenShop({UpgradeRecord("Income", 100)}, 0);
   const Incremental& income = *shop.FindIncremental("Income");
   EXPECT_TRUE(income.DisableBtn->activeSelf());
   EX_CurrencyManager::Instance()->EarnMoney(100, 1);
@@ -198,7 +192,8 @@ TEST_F(ShopTest, HairDamageLabelsFollowItsEvolutions) {
 
 TEST_F(ShopTest, DressPipsCountTowardsTheNextEvolutionAndSurviveAReload) {
   {
-    EX_IncrementalManager& shop = OpenShop({Evolving("Dress", 5), Record("Damage", 10)}, 1000);
+    EX_IncrementalManager& shop =
+        OpenShop({Evolving("Dress", 5), UpgradeRecord("Damage", 10)}, 1000);
     const Incremental& dress = *shop.FindIncremental("Dress");
     std::vector<int> lit;
     for (int i = 0; i < 7; ++i) {
@@ -210,7 +205,7 @@ TEST_F(ShopTest, DressPipsCountTowardsTheNextEvolutionAndSurviveAReload) {
   }
   // A new scene with the same data, as after a level.
   app->LoadScene([](engine::Scene&) {});
-  EX_IncrementalManager& shop = OpenShop({Evolving("Dress", 5), Record("Damage", 10)}, 0);
+  EX_IncrementalManager& shop = OpenShop({Evolving("Dress", 5), UpgradeRecord("Damage", 10)}, 0);
   const Incremental& dress = *shop.FindIncremental("Dress");
   EXPECT_EQ(dress.level, 7);
   EXPECT_FLOAT_EQ(dress.currentCost, 10);
@@ -220,7 +215,7 @@ TEST_F(ShopTest, DressPipsCountTowardsTheNextEvolutionAndSurviveAReload) {
 }
 
 TEST_F(ShopTest, PanelSlidesAwayAndHidesWhenPlayStarts) {
-  EX_IncrementalManager& shop = OpenShop({Record("Income", 1)}, 0);
+  EX_IncrementalManager& shop = OpenShop({UpgradeRecord("Income", 1)}, 0);
   RunFrames(30);
   const float shownY = shop.IncrementalButtons->localPosition().y;
   shop.CloseIncrementalButtons();
