@@ -28,15 +28,12 @@ std::optional<Incremental> ReadRecord(DataFileReader& reader, const json& entry,
   const std::optional<float> expoRatio = reader.Number(entry, place, "expoRatio", kCost);
   const std::optional<float> amount = reader.Number(entry, place, "IncreaseAmount");
   const std::optional<bool> hasEvolve = reader.Boolean(entry, place, "hasEvolve", false);
-  const std::optional<int> evolveRate = reader.Integer(entry, place, "evolveRate", 1);
+  // Every record's level is divided by it, evolving or not.
+  const std::optional<int> evolveRate =
+      reader.Integer(entry, place, "evolveRate", 1, IntRange::AtLeast(1));
   bool good = id && baseCost && increment && expoRatio && amount && hasEvolve && evolveRate;
   if (id && id->empty()) {
     reader.Report(DataFileReader::Member(place, "ID"), "must not be empty");
-    good = false;
-  }
-  if (hasEvolve.value_or(false) && evolveRate && *evolveRate < 1) {
-    reader.Report(DataFileReader::Member(place, "evolveRate"),
-                  "an upgrade that evolves needs 1 or more purchases per evolution");
     good = false;
   }
   if (!good) return std::nullopt;
