@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/Input.h"
 #include "engine/core/Mathf.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/EX_GameManager.h"
+#include "game/economy/EX_IncrementalManager.h"
 #include "game/runner/PlayerController.h"
 #include "game/ui/EX_UIManager.h"
 
@@ -31,6 +33,29 @@ using STATE = EX_GameManager::STATE;
 glm::vec2 ScreenCentre() {
   return {0.5f * static_cast<float>(engine::Screen::width()),
           0.5f * static_cast<float>(engine::Screen::height())};
+}
+
+// The upgrades the bot buys first: faster shots help it most, then stronger strands, the
+// dress, and the income.
+constexpr std::array<std::string_view, 4> kWishList = {
+    EX_IncrementalManager::kFireRate, EX_IncrementalManager::kHair, EX_IncrementalManager::kDress,
+    EX_IncrementalManager::kIncome};
+
+bool Shown(const engine::Ref<engine::GameObject>& object) {
+  return object && object->activeInHierarchy();
+}
+
+// The buy control of the first upgrade of the wish list the balance pays for, or null.
+const engine::GameObject* AffordableUpgrade() {
+  EX_IncrementalManager* shop = EX_IncrementalManager::Instance();
+  if (shop == nullptr) return nullptr;
+  for (const std::string_view id : kWishList) {
+    const Incremental* record = shop->FindIncremental(id);
+    if (record != nullptr && Shown(record->EnabledBtn) && !Shown(record->DisableBtn)) {
+      return record->EnabledBtn.Get();
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -72,6 +97,10 @@ void AutoPlayer::WaitAndTap() {
   }
   m_waited += engine::Time::deltaTime();
   if (m_waited < kTapAfterSeconds) return;
+  if (const engine::GameObject* upgrade = AffordableUpgrade()) {
+    TapOn(*upgrade);
+    return;
+  }
   m_finger = ScreenCentre();
   m_input->PressFinger(m_fingerId, m_finger);
   m_fingerDown = true;
@@ -122,14 +151,16 @@ void AutoPlayer::TakeReward() {
     return;
   }
   const EX_UIManager* screens = EX_UIManager::Instance();
-  if (screens == nullptr || !screens->cntIncButton || !screens->cntIncButton->activeInHierarchy()) {
-    return;
+  if (screens != nullptr && screens->cntIncButton && screens->cntIncButton->activeInHierarchy()) {
+    TapOn(*screens->cntIncButton);
   }
-  const auto* control = screens->cntIncButton->GetComponent<engine::RectTransform>();
-  const auto* canvas =
-      control != nullptr ? control->gameObject().GetComponentInParent<engine::Canvas>() : nullptr;
+}
+
+void AutoPlayer::TapOn(const engine::GameObject& control) {
+  const auto* rect = control.GetComponent<engine::RectTransform>();
+  const auto* canvas = rect != nullptr ? control.GetComponentInParent<engine::Canvas>() : nullptr;
   if (canvas == nullptr) return;
-  const std::array<glm::vec3, 4> corners = control->GetWorldCorners();
+  const std::array<glm::vec3, 4> corners = rect->GetWorldCorners();
   const glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
   m_finger = canvas->CanvasToScreenPoint({centre.x, centre.y});
   m_input->PressFinger(m_fingerId, m_finger);

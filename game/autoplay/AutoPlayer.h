@@ -7,12 +7,14 @@
 #include "game/autoplay/RoadAhead.h"
 
 namespace engine {
+class GameObject;
 class Scene;
-}
+}  // namespace engine
 
 namespace game {
 
-// The autoplay bot: it plays with one finger, as a player would. On the start screen it taps;
+// The autoplay bot: it plays with one finger, as a player would. On the start screen it buys
+// the upgrades it can afford, the most helpful first, then taps to play;
 // while the gorgon runs it drags her through the better gate of each pair and around the
 // obstacles ahead, and weaves her from side to side across the track where nothing asks for a
 // lane; when the level is won it takes the reward on the level-complete panel, and when the run
@@ -39,6 +41,8 @@ class AutoPlayer : public engine::Behaviour {
   void Steer();
   // Taps the level-complete panel's continue control once it shows.
   void TakeReward();
+  // Puts the finger down on the middle of a control of the screen's canvas.
+  void TapOn(const engine::GameObject& control);
   void Lift();
   // The finger's next place: moved by pixels across, or put down again at the centre when it
   // would leave the middle of the screen.

@@ -18,6 +18,7 @@
 #include "game/core/RunTally.h"
 #include "game/core/SceneContract.h"
 #include "game/economy/EX_CurrencyManager.h"
+#include "game/economy/EX_IncrementalManager.h"
 #include "game/runner/PlayerController.h"
 #include "game/scene/GameScene.h"
 #include "tests/game/core/GameSceneTest.h"
@@ -65,6 +66,31 @@ TEST_F(AutoPlayTest, BotStartsPlayAndWeavesDownTheTrackShooting) {
   EXPECT_GT(maxX, 2.0f);
   EXPECT_GT(RunTally::Get(RunTally::Event::ShotFired), 5);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// Money saved from earlier levels: the bot spends it in the shop, most helpful first, and
+// then plays.
+class AutoPlayShopTest : public BotTest {
+ protected:
+  AutoPlayShopTest() {
+    engine::PlayerPrefs::SetFloat(PrefKeys::kCurrency, 260.0f);
+    LoadWithBot();
+  }
+};
+
+TEST_F(AutoPlayShopTest, BotBuysWhatItCanAffordBeforeItPlays) {
+  RunFrames(3 * 60);
+  EX_IncrementalManager& shop = *EX_IncrementalManager::Instance();
+  const Incremental& fireRate = *shop.FindIncremental(EX_IncrementalManager::kFireRate);
+  EXPECT_GE(fireRate.level, 1) << "the first wish";
+  const float left = EX_CurrencyManager::Instance()->Money();
+  EXPECT_LT(left, 260.0f);
+  for (const Incremental& record : shop.IncrementalList) {
+    if (shop.HasButton(record.ID)) {
+      EXPECT_GT(record.currentCost, left) << record.ID << ": affordable and not bought";
+    }
+  }
+  EXPECT_EQ(EX_GameManager::Instance()->state, EX_GameManager::STATE::Play);
 }
 
 TEST_F(AutoPlayTest, ReportIsWrittenAtQuitWithEveryField) {
