@@ -1,11 +1,22 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/core/GameObject.h"
+
 #include <utility>
 
 namespace engine {
 
 void MeshRenderer::OnAttached() {
   RenderRegistry<MeshRenderer>::Add(*this);
+}
+
+MeshRenderer& MeshRenderer::AddPart(GameObject& parent, std::string name,
+                                    std::shared_ptr<Mesh> mesh, const glm::vec3& localPosition,
+                                    std::shared_ptr<Material> material) {
+  auto& renderer = parent.CreateChild(std::move(name), localPosition).AddComponent<MeshRenderer>();
+  renderer.SetMesh(std::move(mesh));
+  renderer.SetSharedMaterial(std::move(material));
+  return renderer;
 }
 
 MeshRenderer::~MeshRenderer() {

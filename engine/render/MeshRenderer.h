@@ -2,7 +2,10 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
 #include "engine/render/Material.h"
@@ -17,6 +20,11 @@ class MeshRenderer : public Behaviour {
  public:
   MeshRenderer() = default;
   ~MeshRenderer() override;
+
+  // A new child of parent at a local position, drawing mesh in the shared material: a part of
+  // a model made in code.
+  static MeshRenderer& AddPart(GameObject& parent, std::string name, std::shared_ptr<Mesh> mesh,
+                               const glm::vec3& localPosition, std::shared_ptr<Material> material);
 
   const std::shared_ptr<Mesh>& mesh() const { return m_mesh; }
   void SetMesh(std::shared_ptr<Mesh> mesh) { m_mesh = std::move(mesh); }

@@ -9,9 +9,9 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/collection/HairColorTube.h"
-#include "game/runner/FinishMarks.h"
 
 namespace game {
 
@@ -59,14 +59,15 @@ HairColorTube& HairColorTubeModel::Build(engine::Scene& scene, engine::Transform
   auto& fill = tube.AddComponent<engine::SkinnedMeshRenderer>();
   fill.SetMesh(look.fill);
   fill.SetSharedMaterial(look.fillMaterial);
-  FinishMarks::AddPart(tube, "Base", look.base, {0.0f, kBaseHeight / 2.0f, 0.0f},
-                       look.metalMaterial);
-  FinishMarks::AddPart(tube, "Glass", look.glass, {0.0f, (kBaseHeight + kHeight) / 2.0f, 0.0f},
-                       look.glassMaterial);
+  engine::MeshRenderer::AddPart(tube, "Base", look.base, {0.0f, kBaseHeight / 2.0f, 0.0f},
+                                look.metalMaterial);
+  engine::MeshRenderer::AddPart(tube, "Glass", look.glass,
+                                {0.0f, (kBaseHeight + kHeight) / 2.0f, 0.0f}, look.glassMaterial);
   engine::GameObject& cap = scene.CreateGameObject("Cap", &tube.transform());
   cap.transform().SetLocalPosition({0.0f, kHeight + kCapHeight / 2.0f, 0.0f});
-  FinishMarks::AddPart(cap, "Disc", look.cap, {}, look.metalMaterial);
-  FinishMarks::AddPart(cap, "Knob", look.knob, {0.0f, kCapHeight / 2.0f, 0.0f}, look.metalMaterial);
+  engine::MeshRenderer::AddPart(cap, "Disc", look.cap, {}, look.metalMaterial);
+  engine::MeshRenderer::AddPart(cap, "Knob", look.knob, {0.0f, kCapHeight / 2.0f, 0.0f},
+                                look.metalMaterial);
   auto& behaviour = tube.AddComponent<HairColorTube>();
   behaviour._cap = cap.transform();
   return behaviour;

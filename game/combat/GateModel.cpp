@@ -72,15 +72,6 @@ glm::vec4 Board(glm::vec4 colour) {
   return colour;
 }
 
-engine::MeshRenderer& AddMesh(engine::GameObject& parent, const char* name,
-                              std::shared_ptr<engine::Mesh> mesh, const glm::vec3& at,
-                              MaterialPtr material) {
-  auto& renderer = parent.CreateChild(name, at).AddComponent<engine::MeshRenderer>();
-  renderer.SetMesh(std::move(mesh));
-  renderer.SetSharedMaterial(std::move(material));
-  return renderer;
-}
-
 // A board turned to the camera, hidden until the gate shows it.
 engine::GameObject& AddBoard(engine::GameObject& gate, const char* name, float y) {
   engine::GameObject& board = gate.CreateChild(name, {0.0f, y, kBoardZ});
@@ -123,8 +114,8 @@ engine::GameObject& AddIcon(engine::GameObject& board, const char* name, int bul
   const MaterialPtr look = engine::Material::Glowing("Gate Icon", kWhite, 0.6f);
   const float first = -kIconSpacing * static_cast<float>(bullets - 1) / 2.0f;
   for (int i = 0; i < bullets; ++i) {
-    AddMesh(icon, "Bullet", MeshFactory::Sphere(kIconRadius, 16, 10),
-            {first + kIconSpacing * static_cast<float>(i), 0.0f, 0.0f}, look);
+    engine::MeshRenderer::AddPart(icon, "Bullet", MeshFactory::Sphere(kIconRadius, 16, 10),
+                                  {first + kIconSpacing * static_cast<float>(i), 0.0f, 0.0f}, look);
   }
   icon.SetActive(false);
   return icon;
@@ -136,13 +127,15 @@ void BuildFrame(engine::GameObject& gate, GateBehaviour& behaviour) {
   const float half = GateModel::kWidth / 2.0f;
   const float postHeight = GateModel::kHeight + kPostThickness;
   for (const float x : {-half, half}) {
-    AddMesh(body, "Post", MeshFactory::Box({kPostThickness, postHeight, kPostThickness}),
-            {x, postHeight / 2.0f, 0.0f}, frame);
+    engine::MeshRenderer::AddPart(body, "Post",
+                                  MeshFactory::Box({kPostThickness, postHeight, kPostThickness}),
+                                  {x, postHeight / 2.0f, 0.0f}, frame);
   }
-  AddMesh(body, "Bar",
-          MeshFactory::Box({GateModel::kWidth + kPostThickness, kPostThickness, kPostThickness}),
-          {0.0f, postHeight, 0.0f}, frame);
-  behaviour.GateObject = AddMesh(
+  engine::MeshRenderer::AddPart(
+      body, "Bar",
+      MeshFactory::Box({GateModel::kWidth + kPostThickness, kPostThickness, kPostThickness}),
+      {0.0f, postHeight, 0.0f}, frame);
+  behaviour.GateObject = engine::MeshRenderer::AddPart(
       body, "Panel",
       MeshFactory::Box({GateModel::kWidth - kPostThickness, GateModel::kHeight, kPanelDepth}),
       {0.0f, GateModel::kHeight / 2.0f + kPostThickness / 2.0f, 0.0f}, nullptr);
@@ -178,9 +171,9 @@ void BuildLockBoard(engine::GameObject& gate, GateBehaviour& behaviour) {
 
 void BuildLimitStrip(engine::GameObject& gate, GateBehaviour& behaviour) {
   engine::GameObject& holder = gate.CreateChild("LimitHolder", {0.0f, kStripY, kBoardZ});
-  behaviour.LimitedObject =
-      AddMesh(holder, "Strip", MeshFactory::Box({GateModel::kWidth - kPostThickness, 0.5f, 0.06f}),
-              {}, nullptr);
+  behaviour.LimitedObject = engine::MeshRenderer::AddPart(
+      holder, "Strip", MeshFactory::Box({GateModel::kWidth - kPostThickness, 0.5f, 0.06f}), {},
+      nullptr);
   engine::GameObject& board = holder.CreateChild("Step", {0.0f, 0.0f, -0.06f});
   board.AddComponent<LookAtCamera>();
   engine::TextLabel& step = AddText(board, "StepText", {}, {2.0f, 0.5f}, kSmallSize * 1.2f);

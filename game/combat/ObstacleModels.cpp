@@ -72,17 +72,6 @@ MaterialPtr Hazard(float length) {
   return stripes;
 }
 
-engine::GameObject& AddPart(engine::GameObject& model, const char* name,
-                            std::shared_ptr<engine::Mesh> mesh, const glm::vec3& position,
-                            MaterialPtr material) {
-  engine::GameObject& part = model.scene().CreateGameObject(name, &model.transform());
-  part.transform().SetLocalPosition(position);
-  auto& renderer = part.AddComponent<engine::MeshRenderer>();
-  renderer.SetMesh(std::move(mesh));
-  renderer.SetSharedMaterial(std::move(material));
-  return part;
-}
-
 // One row of blocks across [-width/2, width/2], starting shifted by `shift`, so that rows with
 // different shifts stagger their joints; blocks cut by the ends are shortened.
 void AddBlockRow(engine::GameObject& wall, float width, float shift, float y,
@@ -93,9 +82,10 @@ void AddBlockRow(engine::GameObject& wall, float width, float shift, float y,
     const float left = std::max(from, -half);
     const float right = std::min(from + kBlockLength, half);
     if (right - left <= kMortar) continue;
-    AddPart(wall, "Block",
-            MeshFactory::Box({right - left - kMortar, kBlockHeight - kMortar, kWallDepth}),
-            {(left + right) / 2.0f, y, 0.0f}, index % 2 == 0 ? light : dark);
+    engine::MeshRenderer::AddPart(
+        wall, "Block",
+        MeshFactory::Box({right - left - kMortar, kBlockHeight - kMortar, kWallDepth}),
+        {(left + right) / 2.0f, y, 0.0f}, index % 2 == 0 ? light : dark);
   }
 }
 
@@ -106,18 +96,20 @@ void BuildWall(engine::GameObject& model, float width) {
     const float shift = row % 2 == 0 ? 0.0f : kBlockLength / 2.0f;
     AddBlockRow(model, width, shift, kBlockHeight * (static_cast<float>(row) + 0.5f), light, dark);
   }
-  AddPart(model, "Cap", MeshFactory::Box({width, kCapHeight, kWallDepth + 0.08f}),
-          {0.0f, kBlockHeight * kWallRows + kCapHeight / 2.0f, 0.0f}, Hazard(width));
+  engine::MeshRenderer::AddPart(
+      model, "Cap", MeshFactory::Box({width, kCapHeight, kWallDepth + 0.08f}),
+      {0.0f, kBlockHeight * kWallRows + kCapHeight / 2.0f, 0.0f}, Hazard(width));
 }
 
 void BuildSpike(engine::GameObject& model) {
   const MaterialPtr steel = engine::Material::Glowing("Spike Steel", kGunmetal, 0.1f);
-  AddPart(model, "Plate", MeshFactory::Cylinder(kPlateRadius, kPlateHeight, 24),
-          {0.0f, kPlateHeight / 2.0f, 0.0f},
-          engine::Material::Glowing("Spike Plate", kPlateRed, 0.15f));
+  engine::MeshRenderer::AddPart(model, "Plate",
+                                MeshFactory::Cylinder(kPlateRadius, kPlateHeight, 24),
+                                {0.0f, kPlateHeight / 2.0f, 0.0f},
+                                engine::Material::Glowing("Spike Plate", kPlateRed, 0.15f));
   const auto addSpike = [&](float x, float z, float height) {
-    AddPart(model, "Spike Cone", MeshFactory::Cone(kSpikeRadius, height, 12),
-            {x, kPlateHeight + height / 2.0f, z}, steel);
+    engine::MeshRenderer::AddPart(model, "Spike Cone", MeshFactory::Cone(kSpikeRadius, height, 12),
+                                  {x, kPlateHeight + height / 2.0f, z}, steel);
   };
   addSpike(0.0f, 0.0f, kCentreSpikeHeight);
   const float step = glm::radians(360.0f) / static_cast<float>(kRingSpikeHeights.size());
@@ -130,28 +122,32 @@ void BuildSpike(engine::GameObject& model) {
 void BuildSaw(engine::GameObject& model) {
   const MaterialPtr steel = engine::Material::Glowing("Saw Steel", kSteel, 0.3f);
   const MaterialPtr disc = engine::Material::Glowing("Saw Disc", kGunmetal, 0.1f);
-  AddPart(model, "Stand", MeshFactory::Box(kStandSize), {0.0f, kStandSize.y / 2.0f, 0.0f},
-          Hazard(kStandSize.x));
+  engine::MeshRenderer::AddPart(model, "Stand", MeshFactory::Box(kStandSize),
+                                {0.0f, kStandSize.y / 2.0f, 0.0f}, Hazard(kStandSize.x));
   // The blade is built about its own up axis, then turned so that axis points along z: it
   // faces the runner and spins in the plane of the road's width.
   engine::GameObject& blade = model.scene().CreateGameObject("Blade", &model.transform());
   blade.transform().SetLocalPosition({0.0f, kBladeCentreY, 0.0f});
   blade.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
   blade.AddComponent<Rotation>().speed = kBladeDegreesPerSecond;
-  AddPart(blade, "Disc", MeshFactory::Cylinder(kBladeRadius, kBladeThickness, 32), {}, disc);
-  AddPart(blade, "Hub", MeshFactory::Cylinder(kHubRadius, kBladeThickness * 2.5f, 16), {},
-          engine::Material::Glowing("Saw Hub", kPlateRed, 0.2f));
+  engine::MeshRenderer::AddPart(blade, "Disc",
+                                MeshFactory::Cylinder(kBladeRadius, kBladeThickness, 32), {}, disc);
+  engine::MeshRenderer::AddPart(blade, "Hub",
+                                MeshFactory::Cylinder(kHubRadius, kBladeThickness * 2.5f, 16), {},
+                                engine::Material::Glowing("Saw Hub", kPlateRed, 0.2f));
   const float step = 360.0f / static_cast<float>(kTeeth);
   const float reach = kBladeRadius + kToothLength / 2.0f - 0.04f;
   for (int i = 0; i < kTeeth; ++i) {
     const float degrees = step * static_cast<float>(i);
     const float radians = glm::radians(degrees);
-    engine::GameObject& tooth =
-        AddPart(blade, "Tooth", MeshFactory::Cone(kToothRadius, kToothLength, 8),
-                {reach * std::sin(radians), 0.0f, reach * std::cos(radians)}, steel);
+    engine::Transform& tooth =
+        engine::MeshRenderer::AddPart(
+            blade, "Tooth", MeshFactory::Cone(kToothRadius, kToothLength, 8),
+            {reach * std::sin(radians), 0.0f, reach * std::cos(radians)}, steel)
+            .transform();
     // Cones point along y: a quarter turn about x points one along z, the turn about y then
     // points it out from the blade's centre.
-    tooth.transform().SetLocalEulerAngles({90.0f, degrees, 0.0f});
+    tooth.SetLocalEulerAngles({90.0f, degrees, 0.0f});
   }
 }
 

@@ -11,7 +11,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextureFactory.h"
 #include "game/finish/FinWallModel.h"
-#include "game/runner/FinishMarks.h"
 
 namespace game {
 
@@ -63,8 +62,8 @@ void BuildSurface(engine::GameObject& segment, const SegmentLook& look) {
   floor.SetCenter({0.0f, -0.5f, 0.0f});
   const float edge = 0.5f + kKerbWidth / FinRoadModel::kRoadWidth / 2.0f;
   for (const float x : {-edge, edge}) {
-    FinishMarks::AddPart(surface, "Kerb", look.kerb, {x, kKerbHeight / 2.0f, 0.0f},
-                         look.kerbMaterial);
+    engine::MeshRenderer::AddPart(surface, "Kerb", look.kerb, {x, kKerbHeight / 2.0f, 0.0f},
+                                  look.kerbMaterial);
   }
 }
 

@@ -9,13 +9,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/TextureFactory.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/collection/HairColorTube.h"
 #include "game/core/SceneContract.h"
 #include "game/finish/FinWall.h"
-#include "game/runner/FinishMarks.h"
 #include "game/runner/Rotation.h"
 
 namespace game {
@@ -90,15 +90,16 @@ engine::GameObject& AddArmour(engine::GameObject& wall, const FinWallModel::Look
   const float rivetZ = z - kPlateThickness / 2.0f;
   const float spacing = look.width / static_cast<float>(kRivetsPerBand);
   for (const float y : {kBandHeight / 2.0f, FinWallModel::kHeight - kBandHeight / 2.0f}) {
-    FinishMarks::AddPart(armour, "Band", look.band, {0.0f, y, z}, look.steelMaterial);
+    engine::MeshRenderer::AddPart(armour, "Band", look.band, {0.0f, y, z}, look.steelMaterial);
     for (int i = 0; i < kRivetsPerBand; ++i) {
       const float x = -look.width / 2.0f + spacing * (static_cast<float>(i) + 0.5f);
-      FinishMarks::AddPart(armour, "Rivet", look.rivet, {x, y, rivetZ}, look.rivetMaterial);
+      engine::MeshRenderer::AddPart(armour, "Rivet", look.rivet, {x, y, rivetZ},
+                                    look.rivetMaterial);
     }
   }
-  FinishMarks::AddPart(armour, "SidePlate", look.sidePlate,
-                       {(kSidePlateWidth - look.width) / 2.0f, FinWallModel::kHeight / 2.0f, z},
-                       look.steelMaterial);
+  engine::MeshRenderer::AddPart(
+      armour, "SidePlate", look.sidePlate,
+      {(kSidePlateWidth - look.width) / 2.0f, FinWallModel::kHeight / 2.0f, z}, look.steelMaterial);
   armour.SetActive(false);
   return armour;
 }
@@ -114,14 +115,15 @@ engine::GameObject& AddMoney(engine::GameObject& root, const FinWallModel::Look&
   stack.AddComponent<Rotation>().speed = kMoneySpinDegreesPerSecond;
   for (int i = 0; i < kBills; ++i) {
     const float y = kStackBottom + kBillSize.y * (static_cast<float>(i) + 0.5f);
-    FinishMarks::AddPart(stack, "Bill", look.bill, {0.0f, y, 0.0f}, look.billMaterial);
+    engine::MeshRenderer::AddPart(stack, "Bill", look.bill, {0.0f, y, 0.0f}, look.billMaterial);
     // Each bill (the stack's children so far) lies a little askew on the one below.
     stack.transform().GetChild(i)->SetLocalEulerAngles(
         {0.0f, kBillSkewDegrees * (static_cast<float>(i) - 1.0f), 0.0f});
   }
   for (const float x : {-kCoinPileX, kCoinPileX}) {
-    FinishMarks::AddPart(stack, "Coins", look.coins,
-                         {x, kStackBottom + kCoinPileHeight / 2.0f, 0.0f}, look.coinMaterial);
+    engine::MeshRenderer::AddPart(stack, "Coins", look.coins,
+                                  {x, kStackBottom + kCoinPileHeight / 2.0f, 0.0f},
+                                  look.coinMaterial);
   }
   return money;
 }
@@ -163,9 +165,10 @@ FinWall& FinWallModel::Build(engine::Scene& scene, engine::Transform& parent, co
   engine::GameObject& root = scene.CreateGameObject("FinWall", &parent);
   AddTrigger(root, look.width);
   engine::GameObject& wall = root.CreateChild("Wall");
-  FinishMarks::AddPart(wall, "Body", look.body, {0.0f, kHeight / 2.0f, 0.0f}, look.wallMaterial);
-  FinishMarks::AddPart(wall, "Trim", look.trim, {0.0f, kHeight + kTrimHeight / 2.0f, 0.0f},
-                       look.trimMaterial);
+  engine::MeshRenderer::AddPart(wall, "Body", look.body, {0.0f, kHeight / 2.0f, 0.0f},
+                                look.wallMaterial);
+  engine::MeshRenderer::AddPart(wall, "Trim", look.trim, {0.0f, kHeight + kTrimHeight / 2.0f, 0.0f},
+                                look.trimMaterial);
   auto& behaviour = root.AddComponent<FinWall>();
   behaviour.Wall = wall.transform();
   behaviour.WallHealthText = AddLabel(wall);

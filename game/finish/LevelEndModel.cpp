@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/SceneContract.h"
@@ -30,12 +31,13 @@ void AddArch(engine::GameObject& end, float width) {
   auto pillars = std::make_shared<engine::Material>("Finish Arch", kPillarColour);
   const float side = width / 2.0f + kPillarRadius + 0.3f;
   for (const float x : {-side, side}) {
-    FinishMarks::AddPart(end, "Pillar", engine::MeshFactory::Cylinder(kPillarRadius, kArchHeight),
-                         {x, kArchHeight / 2.0f, 0.0f}, pillars);
+    engine::MeshRenderer::AddPart(end, "Pillar",
+                                  engine::MeshFactory::Cylinder(kPillarRadius, kArchHeight),
+                                  {x, kArchHeight / 2.0f, 0.0f}, pillars);
   }
-  FinishMarks::AddPart(end, "Banner",
-                       engine::MeshFactory::Box({2.0f * (side + kPillarRadius), 0.8f, 0.4f}),
-                       {0.0f, kArchHeight, 0.0f}, checker);
+  engine::MeshRenderer::AddPart(
+      end, "Banner", engine::MeshFactory::Box({2.0f * (side + kPillarRadius), 0.8f, 0.4f}),
+      {0.0f, kArchHeight, 0.0f}, checker);
 }
 
 }  // namespace
@@ -52,13 +54,14 @@ std::shared_ptr<const engine::Prefab> LevelEndModel::End(float width) {
 
 engine::GameObject& LevelEndModel::BuildFlag(engine::Scene& scene, engine::Transform& parent) {
   engine::GameObject& flag = scene.CreateGameObject("HighScoreFlag", &parent);
-  FinishMarks::AddPart(flag, "Pole", engine::MeshFactory::Cylinder(kPoleRadius, kPoleHeight),
-                       {0.0f, kPoleHeight / 2.0f, 0.0f},
-                       std::make_shared<engine::Material>("Flag Pole", kPoleColour));
+  engine::MeshRenderer::AddPart(flag, "Pole",
+                                engine::MeshFactory::Cylinder(kPoleRadius, kPoleHeight),
+                                {0.0f, kPoleHeight / 2.0f, 0.0f},
+                                std::make_shared<engine::Material>("Flag Pole", kPoleColour));
   // The banner flies towards the road, its top level with the pole's.
   const glm::vec3 bannerAt{kBannerSize.x / 2.0f, kPoleHeight - kBannerSize.y / 2.0f, 0.0f};
-  FinishMarks::AddPart(flag, "Banner", engine::MeshFactory::Box(kBannerSize), bannerAt,
-                       std::make_shared<engine::Material>("Flag Banner", kBannerColour));
+  engine::MeshRenderer::AddPart(flag, "Banner", engine::MeshFactory::Box(kBannerSize), bannerAt,
+                                std::make_shared<engine::Material>("Flag Banner", kBannerColour));
   engine::GameObject& text = scene.CreateGameObject("BestText", &flag.transform());
   // In front of the banner as the chase camera sees it.
   text.transform().SetLocalPosition(bannerAt - glm::vec3(0.0f, 0.0f, kBannerSize.z));

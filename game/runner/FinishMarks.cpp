@@ -32,8 +32,9 @@ std::shared_ptr<engine::Material> FinishMarks::Checker(float width) {
 std::shared_ptr<engine::Material> FinishMarks::AddStrip(engine::GameObject& mark, float width) {
   std::shared_ptr<engine::Material> checker = Checker(width);
   // Just above the road, so the two never fight over the same depth.
-  AddPart(mark, "Checker", engine::MeshFactory::Plane(width, kStripLength, 1, 1),
-          {0.0f, 0.02f, 0.0f}, checker);
+  engine::MeshRenderer::AddPart(mark, "Checker",
+                                engine::MeshFactory::Plane(width, kStripLength, 1, 1),
+                                {0.0f, 0.02f, 0.0f}, checker);
   return checker;
 }
 
@@ -43,16 +44,6 @@ void FinishMarks::AddTrigger(engine::GameObject& mark, std::string_view tag, flo
   trigger.SetIsTrigger(true);
   trigger.SetCenter({0.0f, kTriggerHeight / 2.0f, 0.0f});
   trigger.SetSize({width + kTriggerOverhang, kTriggerHeight, kTriggerDepth});
-}
-
-void FinishMarks::AddPart(engine::GameObject& mark, const char* name,
-                          std::shared_ptr<engine::Mesh> mesh, const glm::vec3& position,
-                          std::shared_ptr<engine::Material> material) {
-  engine::GameObject& part = mark.scene().CreateGameObject(name, &mark.transform());
-  part.transform().SetLocalPosition(position);
-  auto& renderer = part.AddComponent<engine::MeshRenderer>();
-  renderer.SetMesh(std::move(mesh));
-  renderer.SetSharedMaterial(std::move(material));
 }
 
 }  // namespace game

@@ -3,18 +3,15 @@
 #include <memory>
 #include <string_view>
 
-#include <glm/vec3.hpp>
-
 namespace engine {
 class GameObject;
 class Material;
-class Mesh;
 }  // namespace engine
 
 namespace game {
 
-// What marks a finish on the track: a chequered strip across the road, a trigger volume across
-// it that the runner meets, and the parts of arches and banners above it.
+// What marks a finish on the track: a chequered strip across the road and a trigger volume
+// across it that the runner meets.
 class FinishMarks {
  public:
   // The chequered material, tiled so that its cells stay square across width world units.
@@ -25,10 +22,6 @@ class FinishMarks {
   // A trigger volume on the object, tagged, a little wider than width and tall enough that the
   // runner cannot pass over or beside it.
   static void AddTrigger(engine::GameObject& mark, std::string_view tag, float width);
-  // A child of the object drawing mesh in material at a local position.
-  static void AddPart(engine::GameObject& mark, const char* name,
-                      std::shared_ptr<engine::Mesh> mesh, const glm::vec3& position,
-                      std::shared_ptr<engine::Material> material);
 };
 
 }  // namespace game

@@ -88,7 +88,7 @@ void AddPadRim(engine::GameObject& pad, PlatformTypes type, float length, float 
   const glm::vec4 strong = LookOf(type).strong;
   auto material = std::make_shared<engine::Material>(
       "Pad Rim", glm::vec4(glm::vec3(strong) * kPadRimShade, 1.0f));
-  FinishMarks::AddPart(
+  engine::MeshRenderer::AddPart(
       pad, "Rim", engine::MeshFactory::Plane(width + 2.0f * kPadRim, length + 2.0f * kPadRim, 1, 1),
       {0.0f, kPadRimLift, 0.0f}, std::move(material));
 }
