@@ -23,10 +23,6 @@ class CombatKindsTest : public testing::LevelFileTest {
  protected:
   CombatKindsTest() { CombatKinds::Register(); }
 
-  // A level whose only objects are the given entries.
-  static std::string Level(const std::string& objects) {
-    return R"({"version": 1, "track": {"length": 500, "width": 10}, "objects": [)" + objects + "]}";
-  }
   // The object of that name placed by the level itself, not a moving obstacle's model.
   const engine::GameObject* Placed(std::string_view name) {
     for (const auto& object : scene().objects()) {
@@ -135,19 +131,7 @@ TEST_F(CombatKindsTest, BadSettingsAreNamedAndLeaveTheirObstacleOut) {
   };
   for (const BadSetting& c : cases) {
     SCOPED_TRACE(c.settings);
-    engine::LogCapture log;
-    const auto level = LoadText(Level(R"({"kind": "Marker"}, {)" + c.settings + "}"));
-    ASSERT_NE(level, nullptr);
-    level->InitiliazeLevel();
-    EXPECT_NE(scene().Find("Marker"), nullptr);
-    for (const char* name : {"Wall", "MovingObstacle", "Trap"}) {
-      EXPECT_EQ(scene().Find(name), nullptr);
-    }
-    EXPECT_TRUE(
-        log.Contains(engine::LogLevel::Error, file() + ": objects[1].settings." + c.problem));
-    engine::Resources::UnloadAll();
-    scene().Destroy(*scene().Find("Marker"));
-    RunFrames(1);
+    CheckLeftOut(c.settings, c.problem, {"Wall", "MovingObstacle", "Trap"});
   }
 }
 

@@ -324,10 +324,6 @@ TEST_F(GateBehaviourTest, AFullStaminaBarRaisesTheValueByOneAndItsCapacityByHalf
 class GateKindTest : public testing::LevelFileTest {
  protected:
   GateKindTest() { CombatKinds::Register(); }
-
-  static std::string Level(const std::string& objects) {
-    return R"({"version": 1, "track": {"length": 500, "width": 10}, "objects": [)" + objects + "]}";
-  }
 };
 
 TEST_F(GateKindTest, APairFromALevelFileCarriesItsSettingsAndFindsItsNeighbours) {
@@ -404,18 +400,7 @@ TEST_F(GateKindTest, BadSettingsAreNamedAndLeaveTheirGateOut) {
   };
   for (const BadGate& c : cases) {
     SCOPED_TRACE(c.settings);
-    engine::LogCapture log;
-    const auto level =
-        LoadText(Level(R"({"kind": "Marker"}, {"kind": "Gate", "settings": )" + c.settings + "}"));
-    ASSERT_NE(level, nullptr);
-    level->InitiliazeLevel();
-    EXPECT_NE(scene().Find("Marker"), nullptr);
-    EXPECT_EQ(scene().Find("Gate"), nullptr);
-    EXPECT_TRUE(
-        log.Contains(engine::LogLevel::Error, file() + ": objects[1].settings." + c.problem));
-    engine::Resources::UnloadAll();
-    scene().Destroy(*scene().Find("Marker"));
-    RunFrames(1);
+    CheckLeftOut(R"("kind": "Gate", "settings": )" + c.settings, c.problem, {"Gate"});
   }
 }
 

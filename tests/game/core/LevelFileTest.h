@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,28 @@ class LevelFileTest : public engine::testing::EngineTest {
   }
 
   std::string file() const { return (assets.path() / "levels" / "Level_test.json").string(); }
+
+  // A level on a plain track whose only objects are the given entries.
+  static std::string Level(const std::string& objects) {
+    return R"({"version": 1, "track": {"length": 500, "width": 10}, "objects": [)" + objects + "]}";
+  }
+
+  // A level of a marker and the entry (its fields, without braces) loads the marker alone,
+  // with none of the objects named absent, and an error naming the file and the entry's
+  // setting: "objects[1].settings.<problem>". Leaves the scene and the cache empty again.
+  void CheckLeftOut(const std::string& entry, const std::string& problem,
+                    std::initializer_list<const char*> absent) {
+    engine::LogCapture log;
+    const auto level = LoadText(Level(R"({"kind": "Marker"}, {)" + entry + "}"));
+    ASSERT_NE(level, nullptr);
+    level->InitiliazeLevel();
+    EXPECT_NE(scene().Find("Marker"), nullptr);
+    for (const char* name : absent) EXPECT_EQ(scene().Find(name), nullptr) << name;
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, file() + ": objects[1].settings." + problem));
+    engine::Resources::UnloadAll();
+    if (engine::GameObject* marker = scene().Find("Marker")) scene().Destroy(*marker);
+    RunFrames(1);
+  }
 
   engine::testing::TempDirectory assets;
 };
