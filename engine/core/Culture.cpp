@@ -219,6 +219,27 @@ std::string Culture::Format(double value, std::string_view format, const Culture
                  parsed->style == Style::Grouped, culture);
 }
 
+std::string Culture::FormatGeneral(float value, const Culture& culture) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+  // Whole values below 10^15 in plain digits, as designers write them; others in the shortest
+  // form, with an upper-case exponent.
+  const bool plain = std::trunc(value) == value && std::fabs(value) < 1e15f;
+  std::array<char, kDigitBufferSize> buffer;
+  const auto written = plain ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                             std::chars_format::fixed)
+                             : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  std::string text;
+  for (const char* c = buffer.data(); c != written.ptr; ++c) {
+    if (*c == '.') {
+      text += culture.decimalSeparator;
+    } else {
+      text += *c == 'e' ? 'E' : *c;
+    }
+  }
+  return text == "-0" ? "0" : text;
+}
+
 std::string Culture::FormatInteger(bool negative, std::uint64_t magnitude, std::string_view format,
                                    const Culture& culture) {
   const auto parsed = ParseFormat(format);

@@ -45,6 +45,10 @@ struct Culture {
   // The value in one of the formats above; an integer-only format ("D") on a double is refused.
   static std::string Format(double value, std::string_view format,
                             const Culture& culture = Current());
+  // The general form of a single-precision value: the shortest digits that read back as it,
+  // with the culture's decimal separator and no grouping ("30", "18.5", "-0.25", "1E+30");
+  // NaN and infinities as Format writes them.
+  static std::string FormatGeneral(float value, const Culture& culture = Current());
   // Integers are written exactly, whatever their size ("F2" of 2^63 - 1 ends in ".00").
   template <std::integral Integer>
   static std::string Format(Integer value, std::string_view format,

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/TextLabel.h"
+#include "game/economy/IUpgradableHair.h"
 #include "game/runner/IPhaseShooter.h"
 
 namespace game {
@@ -17,7 +18,7 @@ namespace game {
 // player's shot pattern when the volley reaches it and kicks back at each shot. Its damage,
 // shown on a label at the tip, sets its evolve level, which picks its material and, through the
 // lowest level of all strands, the hair's.
-class HairBehaviour : public engine::Behaviour, public IPhaseShooter {
+class HairBehaviour : public engine::Behaviour, public IPhaseShooter, public IUpgradableHair {
  public:
   // Damage one evolve step adds, and the damage per hair upgrade level at load.
   static constexpr float kEvolveStep = 0.5f;
@@ -68,9 +69,9 @@ class HairBehaviour : public engine::Behaviour, public IPhaseShooter {
   // The shooting switch.
   void CanShoot(bool value) { _canShoot = value; }
   // At load: damage 1 + evolveLevel / 2, the level of every threshold reached, the material.
-  void LoadHair(int evolveLevel);
+  void LoadHair(int evolveLevel) override;
   // One evolve step of the hair upgrade: damage + 0.5, the pulse, level and material.
-  void Evolve();
+  void Evolve() override;
   // A collected hair piece joins the strand: level is the new damage. A floating text above
   // the tip shows it ("+5"), then the pulse, level and material follow.
   void EvolvePhase(float level);

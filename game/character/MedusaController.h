@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/IDressWearer.h"
 #include "game/core/SceneContract.h"
 #include "game/runner/IPhaseShooter.h"
 
@@ -21,7 +22,7 @@ class HairBehaviour;
 // strands one after another at the player's fire rate, leans her hips as the player steers and
 // keeps her head looking down the track, gives her hair the material of her weakest strand and
 // dresses her by her dress level, at once at load or with an evolve animation in play.
-class MedusaController : public engine::Behaviour, public IPhaseShooter {
+class MedusaController : public engine::Behaviour, public IPhaseShooter, public IDressWearer {
  public:
   // The animator's parameters.
   static constexpr std::string_view RUNNING = AnimatorParameters::kRunning;
@@ -70,11 +71,11 @@ class MedusaController : public engine::Behaviour, public IPhaseShooter {
   // The hair mesh takes the material of the lowest evolve level among her active strands.
   void ChangeHair();
   // At load: the dress of the level, at once, with no animation, sound or burst.
-  void LoadDress(int evolveLevel);
+  void LoadDress(int evolveLevel) override;
   // The dress bar reached a new level: the evolve animation, its sound and burst. The animation
   // changes the dress (ChangeDress) and ends the evolve (StopEvolve). Once the run has ended she
   // holds her end pose: the dress changes at once, with the sound and burst but no animation.
-  void ChangeDressByButton(int evolveLevel);
+  void ChangeDressByButton(int evolveLevel) override;
   // Animation event and LoadDress: shows the dress, legs and shoes of the current dress level.
   void ChangeDress();
   // Animation event: the evolve is over.

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/GameManager.h"
+#include "game/core/IDressWearer.h"
 
 namespace engine {
 class Image;
@@ -61,6 +62,8 @@ class EX_GameManager : public GameManager<EX_GameManager> {
   std::vector<std::shared_ptr<engine::Material>> bulletMaterials;
   // Bullet trail colour (RGBA) per hair evolution level.
   std::vector<glm::vec4> trailColors;
+  // The character wearing the dress (the gorgon under the player).
+  engine::Ref<IDressWearer> dressWearer;
   // Dress evolution progress.
   float currentXp = 0.0f;
   float nextXP = 0.0f;
@@ -84,6 +87,15 @@ class EX_GameManager : public GameManager<EX_GameManager> {
   // Advances to the next stage (OnStageAdvanced), or marks the last one done (OnLastStageDone)
   // and wins.
   void NextStage();
+  // Dress experience arrives (a particle from messy hair, a "Dress" purchase's share): at most
+  // one evolution a call, however far past the threshold; nothing once the last threshold is
+  // reached. The labels, pictures and both fills follow, the fills over kDressFillSeconds.
+  void IncreaseDressFillBar(float xp);
+  // At start-up, once: the bar stands at xp of experience in all, its level the thresholds
+  // reached. The dress itself is not changed.
+  void LoadDressFillBar(float xp);
+  // The current dress level's picture, and the next one's (the current again at the top).
+  void SetIcons();
   // Hides the on-screen dress bar (the parent of _DressEvolveFillbar).
   void Finish();
   // Lets the character fall loose: every body below root (root's own included) dynamic, the
@@ -94,6 +106,13 @@ class EX_GameManager : public GameManager<EX_GameManager> {
   void CharacterUnRagdoll(engine::Transform& root);
 
  private:
+  static constexpr float kDressFillSeconds = 0.5f;
+  // The share of the bar filled: full when maxed, or when the two thresholds it lies between are
+  // equal (a list with a repeated threshold); otherwise clamped to 0..1.
+  float DressFill() const;
+  // The labels of the two thresholds the bar lies between, and the pictures.
+  void ShowDressProgress();
+  static void TweenFill(engine::Image& bar, float fill, float seconds);
   bool IsOver() const { return state == STATE::Win || state == STATE::Lose; }
   static void SetRagdoll(engine::Transform& root, bool loose);
 };

@@ -5,20 +5,25 @@
 #include <cstdint>
 #include <limits>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/Culture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Haptics.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "game/core/EX_GameManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/SaturatingAdd.h"
 #include "game/core/SceneContract.h"
 #include "game/economy/EX_CurrencyManager.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/HapticEffects.h"
+#include "game/feedback/ParticleManager.h"
 
 namespace game {
 
@@ -57,9 +62,36 @@ int EvolveRate(const Incremental& inc) {
   return std::max(inc.evolveRate, 1);
 }
 
+// The upgrade's evolution level: the evolutions its purchases have reached.
+int EvolutionLevel(const Incremental& inc) {
+  return inc.level / EvolveRate(inc);
+}
+
+// The experience the "Dress" purchases up to level have poured into the bar: each evolution's
+// purchases carry it from one threshold to the next, in equal shares.
+float DressXp(const Incremental& dress, const std::vector<float>& xps) {
+  if (xps.empty()) return 0.0f;
+  const int n = static_cast<int>(xps.size());
+  const int evolution = EvolutionLevel(dress);
+  if (evolution >= n) return xps.back();
+  const float share =
+      static_cast<float>(dress.level % EvolveRate(dress)) / static_cast<float>(EvolveRate(dress));
+  const float from = evolution == 0 ? 0.0f : xps[evolution - 1];
+  return from + share * (xps[evolution] - from);
+}
+
+// The experience the next "Dress" purchase adds: nothing once every threshold is reached.
+float DressShare(const Incremental& dress, const std::vector<float>& xps) {
+  const int n = static_cast<int>(xps.size());
+  const int evolution = EvolutionLevel(dress);
+  if (evolution >= n) return 0.0f;
+  const float from = evolution == 0 ? 0.0f : xps[evolution - 1];
+  return (xps[evolution] - from) / static_cast<float>(EvolveRate(dress));
+}
+
 // The strand damage of the "Hair" upgrade's evolution level, now and after the next one.
 void SetDamageTexts(const Incremental& hair) {
-  const float damage = static_cast<float>(hair.level / EvolveRate(hair)) * 0.5f + 1.0f;
+  const float damage = static_cast<float>(EvolutionLevel(hair)) * 0.5f + 1.0f;
   if (hair.currentDamageText) {
     hair.currentDamageText->SetText(engine::Culture::Format(damage, "F1"));
   }
@@ -139,10 +171,48 @@ void EX_IncrementalManager::Start() {
 void EX_IncrementalManager::LoadIncrementals() {
   for (Incremental& inc : IncrementalList) {
     LoadIncremental(inc);
-    if (inc.ID == kHair) SetDamageTexts(inc);
-    if (inc.ID == kDress) SetPips(inc, inc.level);
+    if (inc.ID == kHair) LoadHair(inc);
+    if (inc.ID == kDress) LoadDress(inc);
   }
   SetIncrementalButtons();
+}
+
+void EX_IncrementalManager::LoadHair(const Incremental& hair) {
+  SetDamageTexts(hair);
+  const int evolution = EvolutionLevel(hair);
+  for (IUpgradableHair* strand : Strands()) strand->LoadHair(evolution);
+  for (IUpgradableMessyHair* messy : MessyHairs()) messy->LoadMaxHealth(evolution);
+}
+
+void EX_IncrementalManager::LoadDress(const Incremental& dress) {
+  if (EX_GameManager* game = EX_GameManager::Instance()) {
+    game->LoadDressFillBar(DressXp(dress, game->dressEvolveXps));
+    if (game->dressWearer) game->dressWearer->LoadDress(EvolutionLevel(dress));
+  }
+  SetPips(dress, dress.level);
+}
+
+void EX_IncrementalManager::BuyDress(const Incremental& dress) {
+  if (EX_GameManager* game = EX_GameManager::Instance()) {
+    game->IncreaseDressFillBar(DressShare(dress, game->dressEvolveXps));
+  }
+  ParticleManager* particles = ParticleManager::Instance();
+  if (particles != nullptr && particles->dressButtonPressParticle && player) {
+    particles->InsParticleGo(particles->dressButtonPressParticle.get(), player->position(),
+                             glm::quat(glm::radians(glm::vec3(-90.0f, 0.0f, 0.0f))), player.Get(),
+                             kPressBurstSeconds);
+  }
+  // The pips show the purchase about to be counted.
+  SetPips(dress, SaturatingAdd(dress.level, 1));
+}
+
+std::vector<IUpgradableHair*> EX_IncrementalManager::Strands() const {
+  if (!player) return {};
+  return player->gameObject().GetComponentsInChildren<IUpgradableHair>();
+}
+
+std::vector<IUpgradableMessyHair*> EX_IncrementalManager::MessyHairs() const {
+  return gameObject().scene().FindObjectsOfType<IUpgradableMessyHair>();
 }
 
 void EX_IncrementalManager::LoadIncremental(Incremental& inc) {
@@ -213,10 +283,12 @@ void EX_IncrementalManager::BuyIncremental(std::string_view id) {
   }
   PunchPrice(*inc);
   engine::Haptics::Play(HapticEffects::kUpgradeBought);
-  // The pips show the purchase about to be counted.
-  if (inc->ID == kDress) SetPips(*inc, SaturatingAdd(inc->level, 1));
+  if (inc->ID == kDress) BuyDress(*inc);
   inc->level = SaturatingAdd(inc->level, 1);
-  if (inc->ID == kHair) SetDamageTexts(*inc);
+  if (inc->ID == kHair) {
+    SetDamageTexts(*inc);
+    for (IUpgradableMessyHair* messy : MessyHairs()) messy->IncreaseMaxHealth();
+  }
   FinishPurchase(*inc);
 }
 
@@ -238,7 +310,12 @@ void EX_IncrementalManager::FinishPurchase(Incremental& inc) {
 }
 
 void EX_IncrementalManager::CheckEvolve(const Incremental& inc) {
-  if (inc.level % EvolveRate(inc) != 0 || inc.ID != kDress) return;
+  if (inc.level % EvolveRate(inc) != 0) return;
+  if (inc.ID == kHair) {
+    for (IUpgradableHair* strand : Strands()) strand->Evolve();
+    return;
+  }
+  if (inc.ID != kDress) return;
   Incremental* damage = FindOrReport(kDamage);
   if (damage == nullptr) return;
   damage->level = SaturatingAdd(damage->level, 1);

@@ -10,6 +10,8 @@
 #include "engine/core/ReportedNames.h"
 #include "engine/core/Transform.h"
 #include "game/core/Singleton.h"
+#include "game/economy/IUpgradableHair.h"
+#include "game/economy/IUpgradableMessyHair.h"
 #include "game/economy/Incremental.h"
 
 namespace game {
@@ -28,6 +30,9 @@ class EX_IncrementalManager : public Singleton<EX_IncrementalManager> {
 
   // The upgrade panel holding every upgrade button.
   engine::Ref<engine::Transform> IncrementalButtons;
+  // The player's runner: the hair strands under it follow "Hair", and a "Dress" purchase
+  // bursts there. Set in the scene.
+  engine::Ref<engine::Transform> player;
   // Every upgrade, in load order; set in the scene.
   std::vector<Incremental> IncrementalList;
   // Price label colours when the upgrade is affordable / not.
@@ -45,6 +50,8 @@ class EX_IncrementalManager : public Singleton<EX_IncrementalManager> {
   // The price punch: scale added on every axis, seconds one way.
   static constexpr float kPunchScale = 0.015f;
   static constexpr float kPunchSeconds = 0.1f;
+  // Seconds the burst of a "Dress" purchase lasts.
+  static constexpr float kPressBurstSeconds = 2.0f;
   // The panel's slide: seconds, and how far below its place it waits off screen.
   static constexpr float kSlideSeconds = 0.4f;
   static constexpr float kSlideDistance = 700.0f;
@@ -57,8 +64,10 @@ class EX_IncrementalManager : public Singleton<EX_IncrementalManager> {
   // Subscribes to the start of play.
   void OnEnable() override;
   void OnDisable() override;
-  // Loads every record from the preferences, in list order, lights the "Dress" pips and the
-  // "Hair" damage labels of the loaded levels, then refreshes the buttons.
+  // Loads every record from the preferences, in list order, and applies what the loaded levels
+  // give: "Hair" its damage labels, the strands' damage and the messy hair's health; "Dress"
+  // the experience its purchases poured into the dress bar, the dress and the pips. Then
+  // refreshes the buttons.
   void LoadIncrementals();
   // level := the saved level (0 when none); currentCost := the saved price (baseCost when
   // none), used as saved rather than recomputed. A negative level reads as 0, and a negative or
@@ -77,8 +86,10 @@ class EX_IncrementalManager : public Singleton<EX_IncrementalManager> {
   // "ShowRw" is 1. Records without a button are left alone.
   void SetIncrementalButtons();
   // The buy button: takes the price from the balance and raises the upgrade by one, with its
-  // effects, save, new price and evolution. A price above the balance buys nothing and plays
-  // DisabledHaptic; an unknown ID does nothing and is logged as an error, once.
+  // effects ("Hair": labels and a step of messy-hair health; "Dress": its share of experience
+  // into the dress bar, a burst at the player, the pips), save, new price and evolution. A price
+  // above the balance buys nothing and plays DisabledHaptic; an unknown ID does nothing and is
+  // logged as an error, once.
   void BuyIncremental(std::string_view id);
   // The rewarded button: raises the upgrade by one for free, without the sound and the
   // upgrade's own effects, but with its save, new price and evolution. An unknown ID as above.
@@ -97,8 +108,16 @@ class EX_IncrementalManager : public Singleton<EX_IncrementalManager> {
   // The steps both purchases share once the level is raised: save, new price, evolution,
   // refreshed buttons.
   void FinishPurchase(Incremental& inc);
-  // Every evolveRate levels: "Dress" raises "Damage" by one level, saved.
+  // Every evolveRate levels: "Dress" raises "Damage" by one level, saved; "Hair" evolves every
+  // strand once.
   void CheckEvolve(const Incremental& inc);
+  // The start-up and purchase effects of the two upgrades that do more than count.
+  void LoadHair(const Incremental& hair);
+  void LoadDress(const Incremental& dress);
+  void BuyDress(const Incremental& dress);
+  // The player's strands and the scene's messy hair.
+  std::vector<IUpgradableHair*> Strands() const;
+  std::vector<IUpgradableMessyHair*> MessyHairs() const;
 
   // Where the panel stands when shown, taken when it first slides in.
   float m_shownY = 0.0f;

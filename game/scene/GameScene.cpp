@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "game/analytics/Facebook_Manager.h"
+#include "game/character/MedusaController.h"
 #include "game/character/model/MedusaMaterials.h"
 #include "game/character/model/MedusaModel.h"
 #include "game/cheats/CheatScene.h"
@@ -35,13 +36,16 @@ void SetUpManagers(const GameManagers& managers) {
   game.evolveText = EvolveText::MakeTemplate();
 }
 
-// The runner at the start of the track with the gorgon on her, on the game manager.
-PlayerController& BuildPlayer(engine::Scene& scene, EX_GameManager& game) {
+// The runner at the start of the track with the gorgon on her, on the game manager and the
+// shop.
+PlayerController& BuildPlayer(engine::Scene& scene, EX_GameManager& game,
+                              EX_IncrementalManager& shop) {
   PlayerController& runner = PlayerScene::Build(scene);
   const MedusaMaterials look = MedusaMaterials::Make();
-  MedusaModel::Build(scene, runner.transform(), look);
+  game.dressWearer = MedusaModel::Build(scene, runner.transform(), look);
   game.player = runner;
   game.hairMaterials = look.hair;
+  shop.player = runner.transform();
   return runner;
 }
 
@@ -56,7 +60,8 @@ void BuildGameScene(engine::Scene& scene) {
   const GameManagers managers = GameManagers::Create(scene);
   SetUpManagers(managers);
   SceneLook::Build(scene);
-  PlayerController& player = BuildPlayer(scene, managers.Get<EX_GameManager>());
+  PlayerController& player =
+      BuildPlayer(scene, managers.Get<EX_GameManager>(), managers.Get<EX_IncrementalManager>());
   CameraRig::Build(scene, managers.Get<EX_CameraManager>(), player.transform());
   StageIndicatorLook::Apply(managers.Get<StageUIManager>());
   GameScreens::Build(scene, managers.Get<EX_UIManager>(), managers.Get<EX_CurrencyManager>(),

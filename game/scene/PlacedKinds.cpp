@@ -1,5 +1,6 @@
 #include "game/scene/PlacedKinds.h"
 
+#include "game/collection/CollectionKinds.h"
 #include "game/combat/CombatKinds.h"
 #include "game/finish/FinishKinds.h"
 #include "game/runner/RunnerKinds.h"
@@ -10,6 +11,7 @@ void PlacedKinds::RegisterAll() {
   static const bool registered = [] {
     RunnerKinds::Register();
     CombatKinds::Register();
+    CollectionKinds::Register();
     FinishKinds::Register();
     return true;
   }();

@@ -1,6 +1,7 @@
 #include "engine/core/Culture.h"
 
 #include <clocale>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -116,6 +117,29 @@ TEST(CultureFormat, IntegersAreExact) {
   }
   EXPECT_EQ(Culture::Format(std::numeric_limits<std::uint64_t>::max(), "n0", kPoint),
             "18,446,744,073,709,551,615");
+}
+
+TEST(CultureFormat, GeneralFormIsTheShortestTextOfTheFloat) {
+  const Culture comma = Culture::FromSeparators(",", ".");
+  const struct {
+    float value;
+    const char* point;
+    const char* comma;
+  } cases[] = {
+      {30.0f, "30", "30"},
+      {18.5f, "18.5", "18,5"},
+      {0.1f, "0.1", "0,1"},
+      {-0.25f, "-0.25", "-0,25"},
+      {-0.0f, "0", "0"},
+      {1234567.0f, "1234567", "1234567"},
+      {1e30f, "1E+30", "1E+30"},
+      {std::numeric_limits<float>::quiet_NaN(), "NaN", "NaN"},
+      {-INFINITY, "-Infinity", "-Infinity"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Culture::FormatGeneral(c.value, Culture::Invariant()), c.point) << c.value;
+    EXPECT_EQ(Culture::FormatGeneral(c.value, comma), c.comma) << c.value;
+  }
 }
 
 TEST(CultureFormat, UnsupportedFormatsLogAnErrorAndGiveNothing) {

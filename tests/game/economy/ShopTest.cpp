@@ -12,6 +12,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/core/EX_GameManager.h"
+#include "game/core/IDressWearer.h"
+#include "game/core/SingletonRegistry.h"
 #include "game/economy/EX_CurrencyManager.h"
 #include "game/economy/EX_IncrementalManager.h"
 #include "game/ui/ShopButtons.h"
@@ -36,10 +39,33 @@ Incremental Evolving(const char* id, int evolveRate) {
   return record;
 }
 
-// The shop with its buttons built on a start screen's panel, and a wallet holding balance.
+// What the upgrades reach above the shop, recording what it asks of them.
+struct RecordingStrand : engine::Behaviour, IUpgradableHair {
+  std::vector<int> loads;
+  int evolves = 0;
+  void LoadHair(int evolveLevel) override { loads.push_back(evolveLevel); }
+  void Evolve() override { ++evolves; }
+};
+struct RecordingMessyHair : engine::Behaviour, IUpgradableMessyHair {
+  std::vector<int> loads;
+  int increases = 0;
+  void LoadMaxHealth(int count) override { loads.push_back(count); }
+  void IncreaseMaxHealth() override { ++increases; }
+};
+struct RecordingWearer : engine::Behaviour, IDressWearer {
+  std::vector<int> changes;
+  std::vector<int> loads;
+  void ChangeDressByButton(int evolveLevel) override { changes.push_back(evolveLevel); }
+  void LoadDress(int evolveLevel) override { loads.push_back(evolveLevel); }
+};
+
+// The shop with its buttons built on a start screen's panel, and a wallet holding balance; a
+// player with two strands wearing a dress, a messy hair on the track, and the dress bar with
+// thresholds 10, 30 and 60.
 class ShopTest : public testing::GameTest {
  protected:
   EX_IncrementalManager& OpenShop(std::vector<Incremental> records, float balance) {
+    BuildWorld();
     PlayerPrefs::SetFloat("Currency", balance);
     scene().CreateGameObject("CurrencyManager").AddComponent<EX_CurrencyManager>();
     auto& shop =
@@ -50,12 +76,38 @@ class ShopTest : public testing::GameTest {
     engine::RectTransform& panel =
         engine::UiBuilder(scene()).Element("UpgradePanel", {.size = {1000, 220}});
     shop.IncrementalButtons = panel.transform();
+    shop.player = player->transform();
     ShopButtons::Build(panel, shop);
     RunFrames(1);
     return shop;
   }
 
+  void BuildWorld() {
+    game = &scene().CreateGameObject("GameManager").AddComponent<EX_GameManager>();
+    game->SetEnabled(false);
+    game->dressEvolveXps = {10.0f, 30.0f, 60.0f};
+    game->_DressEvolveFillbar = engine::UiBuilder(scene()).Image("Fill", {});
+    engine::GameObject& runner = scene().CreateGameObject("Player");
+    player = &runner.AddComponent<RecordingWearer>();
+    game->dressWearer = player;
+    for (const char* name : {"StrandA", "StrandB"}) {
+      strands.push_back(&runner.CreateChild(name).AddComponent<RecordingStrand>());
+    }
+    messyHair = &scene().CreateGameObject("MessyHair").AddComponent<RecordingMessyHair>();
+  }
+
   static float Balance() { return PlayerPrefs::GetFloat("Currency", 0.0f); }
+
+  // A new scene with the same preferences, as the game loads for its next level.
+  void NextLevel() {
+    app->LoadScene([](engine::Scene&) { SingletonRegistry::BeginRun(); });
+    strands.clear();
+  }
+
+  EX_GameManager* game = nullptr;
+  RecordingWearer* player = nullptr;
+  std::vector<RecordingStrand*> strands;
+  RecordingMessyHair* messyHair = nullptr;
 
   static int LitPips(const Incremental& dress) {
     int lit = 0;
@@ -179,32 +231,50 @@ TEST_F(ShopTest, EarningRefreshesTheButtons) {
   EXPECT_EQ(income.CostText->colour(), kEnabled);
 }
 
-TEST_F(ShopTest, HairDamageLabelsFollowItsEvolutions) {
+TEST_F(ShopTest, HairPurchasesStrengthenMessyHairAndEveryFifthEvolvesTheStrands) {
   EX_IncrementalManager& shop = OpenShop({Evolving("Hair", 5)}, 1000);
   const Incremental& hair = *shop.FindIncremental("Hair");
   for (int i = 0; i < 4; ++i) shop.BuyIncremental("Hair");
   EXPECT_EQ(hair.currentDamageText->text(), "1.0");
   EXPECT_EQ(hair.nextDamageText->text(), "1.5");
+  EXPECT_EQ(strands[0]->evolves, 0);
   shop.BuyIncremental("Hair");
   EXPECT_EQ(hair.currentDamageText->text(), "1.5");
   EXPECT_EQ(hair.nextDamageText->text(), "2.0");
+  for (const RecordingStrand* strand : strands) EXPECT_EQ(strand->evolves, 1);
+  EXPECT_EQ(messyHair->increases, 5);
+  // The rewarded purchase counts towards the evolution but strengthens nothing itself.
+  for (int i = 0; i < 5; ++i) shop.BuyIncrementalRW("Hair");
+  EXPECT_EQ(strands[1]->evolves, 2);
+  EXPECT_EQ(messyHair->increases, 5);
+
+  // The next load gives both the evolution level of the 10 purchases.
+  NextLevel();
+  OpenShop({Evolving("Hair", 5)}, 0);
+  for (const RecordingStrand* strand : strands) EXPECT_EQ(strand->loads, std::vector<int>{2});
+  EXPECT_EQ(messyHair->loads, std::vector<int>{2});
 }
 
-TEST_F(ShopTest, DressPipsCountTowardsTheNextEvolutionAndSurviveAReload) {
+TEST_F(ShopTest, DressPurchasesFillTheDressBarAndSurviveAReload) {
   {
     EX_IncrementalManager& shop =
         OpenShop({Evolving("Dress", 5), UpgradeRecord("Damage", 10)}, 1000);
     const Incremental& dress = *shop.FindIncremental("Dress");
     std::vector<int> lit;
+    std::vector<float> xp;
     for (int i = 0; i < 7; ++i) {
       shop.BuyIncremental("Dress");
       lit.push_back(LitPips(dress));
+      xp.push_back(game->currentXp);
     }
     EXPECT_EQ(lit, (std::vector<int>{1, 2, 3, 4, 0, 1, 2}));
+    // Five purchases carry the bar from 0 to the first threshold, the next ones 4 each.
+    EXPECT_EQ(xp, (std::vector<float>{2, 4, 6, 8, 10, 14, 18}));
+    EXPECT_EQ(player->changes, std::vector<int>{1});
     EXPECT_EQ(shop.FindIncremental("Damage")->level, 1);
   }
   // A new scene with the same data, as after a level.
-  app->LoadScene([](engine::Scene&) {});
+  NextLevel();
   EX_IncrementalManager& shop = OpenShop({Evolving("Dress", 5), UpgradeRecord("Damage", 10)}, 0);
   const Incremental& dress = *shop.FindIncremental("Dress");
   EXPECT_EQ(dress.level, 7);
@@ -212,6 +282,21 @@ TEST_F(ShopTest, DressPipsCountTowardsTheNextEvolutionAndSurviveAReload) {
   EXPECT_EQ(LitPips(dress), 2);
   EXPECT_EQ(shop.FindIncremental("Damage")->level, 1);
   EXPECT_EQ(dress.LevelText->text(), "Lv 8");
+  EXPECT_FLOAT_EQ(game->currentXp, 18);
+  EXPECT_EQ(game->_evolveLevel, 1);
+  EXPECT_FLOAT_EQ(game->_DressEvolveFillbar->fillAmount(), 0.4f);
+  EXPECT_EQ(player->loads, std::vector<int>{1});
+}
+
+TEST_F(ShopTest, DressPurchasesPastTheLastThresholdAddNoExperienceButStillEvolveDamage) {
+  PlayerPrefs::SetInt("IncDressLevel", 15);
+  EX_IncrementalManager& shop = OpenShop({Evolving("Dress", 5), UpgradeRecord("Damage", 10)}, 1000);
+  EXPECT_TRUE(game->_maxed);
+  for (int i = 0; i < 5; ++i) shop.BuyIncremental("Dress");
+  EXPECT_FLOAT_EQ(game->currentXp, 60);
+  EXPECT_EQ(shop.FindIncremental("Dress")->level, 20);
+  EXPECT_EQ(shop.FindIncremental("Damage")->level, 1);
+  EXPECT_TRUE(player->changes.empty());
 }
 
 TEST_F(ShopTest, PanelSlidesAwayAndHidesWhenPlayStarts) {
