@@ -77,13 +77,19 @@ float SaturatingSum(float a, float b) {
 
 }  // namespace
 
+float EX_CurrencyManager::SavedMoney() {
+  const float saved = engine::PlayerPrefs::GetFloat(PrefKeys::kCurrency, 0.0f);
+  return std::isfinite(saved) ? saved : 0.0f;
+}
+
 float EX_CurrencyManager::Money() const {
   const float saved = engine::PlayerPrefs::GetFloat(PrefKeys::kCurrency, 0.0f);
-  if (std::isfinite(saved)) return saved;
-  engine::Log::Warning("EX_CurrencyManager: preference \"" + std::string(PrefKeys::kCurrency) +
-                       "\" is " + engine::NumberText::Shortest(saved) +
-                       ", not an amount of money; using 0");
-  return 0.0f;
+  if (!std::isfinite(saved)) {
+    engine::Log::Warning("EX_CurrencyManager: preference \"" + std::string(PrefKeys::kCurrency) +
+                         "\" is " + engine::NumberText::Shortest(saved) +
+                         ", not an amount of money; using 0");
+  }
+  return SavedMoney();
 }
 
 void EX_CurrencyManager::SetMoney(float value) {

@@ -36,6 +36,9 @@ class EX_CurrencyManager : public Singleton<EX_CurrencyManager> {
   // The saved balance: the float preference "Currency", 0 when absent. A stored value that is
   // no number reads as 0, with a warning naming the key. May be below 0 (an old save).
   float Money() const;
+  // The same without the warning, for readers that only compare it (the shop's buttons): the
+  // manager reports a broken balance at its own start.
+  static float SavedMoney();
   // 1 + IncreaseAmount * level of the upgrade record "Income". Without that record: 1, and an
   // error logged once per manager.
   float IncomeMultiplier() const;

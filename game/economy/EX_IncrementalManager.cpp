@@ -132,13 +132,6 @@ void PunchPrice(const Incremental& inc) {
       .SetLoops(2, engine::LoopType::Yoyo);
 }
 
-// The saved balance, read quietly: a broken one is the currency manager's to report and mend
-// at its own start, which may come after the shop's; the shop only needs a number to compare.
-float Balance() {
-  const float saved = engine::PlayerPrefs::GetFloat(PrefKeys::kCurrency, 0.0f);
-  return std::isfinite(saved) ? saved : 0.0f;
-}
-
 }  // namespace
 
 std::string EX_IncrementalManager::LevelKey(std::string_view id) {
@@ -242,7 +235,9 @@ float EX_IncrementalManager::FindNextCost(const Incremental& inc) {
 }
 
 void EX_IncrementalManager::SetIncrementalButtons() {
-  const float balance = Balance();
+  // Read quietly: the currency manager's own start, which may come after the shop's, reports a
+  // broken balance.
+  const float balance = EX_CurrencyManager::SavedMoney();
   const bool showRewarded = engine::PlayerPrefs::GetInt(PrefKeys::kShowRw, 0) == 1;
   for (const Incremental& inc : IncrementalList) {
     if (!HasButton(inc.ID)) continue;
