@@ -15,8 +15,9 @@ namespace game {
 
 // The summary of a run of the program that tools and tests read: one JSON object written when
 // the program quits, with the level (1-based), the game state ("Pause", "Play", "Win",
-// "Lose"), frames, game seconds, the runner's z, the run's tallies, the level's and the saved
-// money, the high score and the count of error lines. A field whose subsystem does not exist
+// "Lose"), frames, game seconds, the runner's z, the run's tallies (shots, hits, gates,
+// obstacles, walls, hair pieces collected and handed out, messy hair combed), the level's and the
+// saved money, the high score and the count of error lines. A field whose subsystem does not exist
 // yet is 0. The report lives across scene reloads, so it covers the whole run.
 class RunReport : public engine::Behaviour {
  public:

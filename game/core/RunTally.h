@@ -11,12 +11,15 @@ namespace game {
 class RunTally {
  public:
   enum class Event : std::size_t {
-    ShotFired,    // a bullet left a strand
-    BulletHit,    // a bullet hit something damageable
-    GatePassed,   // the runner passed a gate
-    ObstacleHit,  // an obstacle knocked the runner back
-    WallBroken,   // a finish wall broke
-    Count,        // how many kinds there are, not an event
+    ShotFired,        // a bullet left a strand
+    BulletHit,        // a bullet hit something damageable
+    GatePassed,       // the runner passed a gate
+    ObstacleHit,      // an obstacle knocked the runner back
+    WallBroken,       // a finish wall broke
+    HairCollected,    // a hair piece took its place in a station's catalogue
+    HairHandedOut,    // a station gave a waiting piece to a strand
+    MessyHairCombed,  // a messy hair was combed to the end
+    Count,            // how many kinds there are, not an event
   };
 
   static void Add(Event event, int amount = 1) { s_counts[Index(event)] += amount; }

@@ -99,9 +99,10 @@ TEST_F(AutoPlayTest, ReportIsWrittenAtQuitWithEveryField) {
   std::ifstream file(reportFile());
   ASSERT_TRUE(file.good());
   const nlohmann::json report = nlohmann::json::parse(file);
-  for (const char* field : {"level", "state", "frames", "gameSeconds", "playerZ", "shotsFired",
-                            "bulletsHit", "gatesPassed", "obstaclesHit", "wallsBroken",
-                            "inGameMoney", "balance", "highScoreZ", "errors"}) {
+  for (const char* field :
+       {"level", "state", "frames", "gameSeconds", "playerZ", "shotsFired", "bulletsHit",
+        "gatesPassed", "obstaclesHit", "wallsBroken", "hairCollected", "hairHandedOut",
+        "messyHairCombed", "inGameMoney", "balance", "highScoreZ", "errors"}) {
     EXPECT_TRUE(report.contains(field)) << field;
   }
   EXPECT_EQ(report["level"], 1);
