@@ -7,6 +7,7 @@
 #include "game/character/model/MedusaModel.h"
 #include "game/cheats/CheatScene.h"
 #include "game/combat/CombatScene.h"
+#include "game/core/DressTuning.h"
 #include "game/core/SceneLook.h"
 #include "game/core/SingletonRegistry.h"
 #include "game/economy/EconomyScene.h"
@@ -66,6 +67,10 @@ void BuildGameScene(engine::Scene& scene) {
   StageIndicatorLook::Apply(managers.Get<StageUIManager>());
   GameScreens::Build(scene, managers.Get<EX_UIManager>(), managers.Get<EX_CurrencyManager>(),
                      managers.Get<EX_IncrementalManager>());
+  // One threshold between each two dress pictures the screens drew.
+  EX_GameManager& game = managers.Get<EX_GameManager>();
+  game.dressEvolveXps =
+      GameData::LoadOrBuiltIn<DressTuning>().ThresholdsFor(game.dressEvolveSprites.size());
   // Over the game's screens.
   CheatScene::Build(scene, managers.Get<CheatManager>(), player);
   Facebook_Manager::AddTo(scene);

@@ -22,6 +22,8 @@
 #include "game/core/EX_GameManager.h"
 #include "game/economy/EX_CurrencyManager.h"
 #include "game/economy/EX_IncrementalManager.h"
+#include "game/ui/DressBar.h"
+#include "game/ui/DressIcons.h"
 #include "game/ui/EX_UIManager.h"
 #include "game/ui/PopOnShow.h"
 #include "game/ui/ShopButtons.h"
@@ -175,7 +177,8 @@ std::array<engine::Ref<engine::GameObject>, 2> Switch(const UiBuilder& ui, std::
 
 // The start screen is the play control: a tap anywhere but on a switch starts the run, and
 // the whole screen goes.
-void BuildStartScreen(const UiBuilder& ui, EX_UIManager& screens, EX_IncrementalManager& shop) {
+void BuildStartScreen(const UiBuilder& ui, EX_UIManager& screens, EX_IncrementalManager& shop,
+                      EX_GameManager& game) {
   engine::RectTransform& start = ui.Stretched("StartScreen");
   const UiBuilder on(start.transform());
   engine::Button& tap = on.TapArea();
@@ -216,16 +219,19 @@ void BuildStartScreen(const UiBuilder& ui, EX_UIManager& screens, EX_Incremental
   shopPlace.landscape = kShopLandscape;
   shopPlace.landscapeScale = kShopLandscapeScale;
   shop.IncrementalButtons = upgrades.transform();
-  ShopButtons::Build(upgrades, shop);
+  const ShopButtons::DressEvolveBar dressBar = ShopButtons::Build(upgrades, shop);
+  game.IncrementalDressEvolveBackground = dressBar.background;
+  game.IncrementalDressEvolveFillbar = dressBar.fill;
 }
 
-// The level's label and a bar of the way to the finish line, at the top.
-void BuildPlayScreen(const UiBuilder& ui, EX_UIManager& screens) {
+// The level's label and a bar of the way to the finish line at the top, the stages and the
+// dress bar under them, packed tight so that the gates ahead stay in sight.
+void BuildPlayScreen(const UiBuilder& ui, EX_UIManager& screens, EX_GameManager& game) {
   engine::RectTransform& play = ui.Stretched("PlayUi");
   const UiBuilder on(play.transform());
-  screens.levelTxts.emplace_back(Heading(on, "LevelLabel", {{0.5f, 1.0f}, {0, -200}, {600, 90}},
+  screens.levelTxts.emplace_back(Heading(on, "LevelLabel", {{0.5f, 1.0f}, {0, -170}, {600, 90}},
                                          "LEVEL 1", 64.0f, glm::vec4(1.0f)));
-  engine::Image& track = on.Image("Progress", {{0.5f, 1.0f}, {0, -275}, {640, 36}},
+  engine::Image& track = on.Image("Progress", {{0.5f, 1.0f}, {0, -240}, {640, 36}},
                                   {.shape = Shape::Button,
                                    .colour = kTrack,
                                    .type = engine::Image::Type::Sliced,
@@ -241,7 +247,8 @@ void BuildPlayScreen(const UiBuilder& ui, EX_UIManager& screens) {
   slider.SetInteractable(false);
   slider.SetValue(0.0f);
   screens.progressionSlider = slider;
-  screens.stageRow = on.Element("StageRow", {{0.5f, 1.0f}, {0, -350}, {640, 90}});
+  screens.stageRow = on.Element("StageRow", {{0.5f, 1.0f}, {0, -310}, {640, 90}});
+  DressBar::Build(on, game);
   screens.playUi = play.gameObject();
   play.gameObject().SetActive(false);
 }
@@ -339,9 +346,16 @@ void BuildRevivePanel(const UiBuilder& ui, EX_UIManager& screens) {
 
 void GameScreens::Build(engine::Scene& scene, EX_UIManager& screens, EX_CurrencyManager& currency,
                         EX_IncrementalManager& shop) {
-  const UiBuilder ui(UiBuilder(scene).Canvas("GameCanvas").transform());
-  BuildPlayScreen(ui, screens);
-  BuildStartScreen(ui, screens, shop);
+  // Made with the scene's managers, before the screens.
+  EX_GameManager& game = *EX_GameManager::Instance();
+  engine::Canvas& canvas = UiBuilder(scene).Canvas("GameCanvas");
+  game.canvas = canvas.rectTransform();
+  game.dressEvolveSprites = DressIcons::Pictures();
+  const UiBuilder ui(canvas.transform());
+  BuildPlayScreen(ui, screens, game);
+  BuildStartScreen(ui, screens, shop, game);
+  // The first dress and its successor until the shop loads the dress bar.
+  game.SetIcons();
   // Over both screens, so it can slide in on the level-complete panel too.
   BuildBalancePanel(ui, currency);
   BuildLevelCompletePanel(ui, screens);

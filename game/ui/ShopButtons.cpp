@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiBuilder.h"
@@ -36,6 +38,11 @@ constexpr float kCoinSize = 44.0f;
 constexpr float kPipSize = 16.0f;
 constexpr float kPipGap = 6.0f;
 constexpr glm::vec2 kFreeSize{110.0f, 50.0f};
+// The "Dress" card's row of pips and picture of the next dress, under the level.
+constexpr float kDressRowY = -126.0f;
+constexpr float kDressPicture = 58.0f;
+constexpr float kPipsToPicture = 12.0f;
+constexpr glm::vec4 kDressPictureDimmed{0.35f, 0.32f, 0.42f, 0.9f};
 
 // A text on a strip of the card: across its width, y from the card's top (negative) or bottom.
 engine::TextLabel& Strip(const UiBuilder& card, std::string name, float anchorY, float y,
@@ -71,12 +78,17 @@ void BuildDamage(const UiBuilder& card, Incremental& hair, float width) {
       "1.5", {.fontSize = kDetailSize});
 }
 
-// "Dress": a row of pips, one per purchase of an evolution.
-void BuildPips(const UiBuilder& card, Incremental& dress, float width) {
+// "Dress": a row of pips, one per purchase of an evolution, and after it the next dress
+// filling up as the purchases pour experience into the dress bar.
+ShopButtons::DressEvolveBar BuildDressProgress(const UiBuilder& card, Incremental& dress,
+                                               float width) {
   const int count = std::max(dress.evolveRate, 1);
-  const float step = std::min(kPipSize + kPipGap, (width - 2.0f * kPipGap) / count);
+  const float room = std::max(width - kDressPicture - kPipsToPicture - 2.0f * kPipGap, 0.0f);
+  const float step = std::min(kPipSize + kPipGap, room / static_cast<float>(count));
+  const float pipsWidth = step * static_cast<float>(count);
+  const float rowLeft = -(pipsWidth + kPipsToPicture + kDressPicture) * 0.5f;
   engine::RectTransform& row = card.Element(
-      "Pips", {{0.5f, 1.0f}, {0.0f, -118.0f}, {step * static_cast<float>(count), kPipSize}});
+      "Pips", {{0.5f, 1.0f}, {rowLeft + pipsWidth * 0.5f, kDressRowY}, {pipsWidth, kPipSize}});
   const UiBuilder pips = card.Under(row.transform());
   for (int i = 0; i < count; ++i) {
     pips.Image("Pip",
@@ -88,10 +100,21 @@ void BuildPips(const UiBuilder& card, Incremental& dress, float width) {
                 .raycastTarget = false});
   }
   dress.evolveProgress = row.transform();
+  const engine::UiPlace picture{
+      {0.5f, 1.0f}, {-rowLeft - kDressPicture * 0.5f, kDressRowY}, glm::vec2(kDressPicture)};
+  engine::Image& background =
+      card.Image("NextDressBackground", picture,
+                 {.shape = std::nullopt, .colour = kDressPictureDimmed, .raycastTarget = false});
+  engine::Image& fill = card.Image(
+      "NextDressFill", picture,
+      {.shape = std::nullopt, .type = engine::Image::Type::Filled, .raycastTarget = false});
+  fill.SetFillAmount(0.0f);
+  return {background, fill};
 }
 
-void BuildCard(const UiBuilder& panel, EX_IncrementalManager& shop, Incremental& record,
-               const engine::UiPlace& place) {
+// The card of one upgrade; the "Dress" card's bar is handed back.
+ShopButtons::DressEvolveBar BuildCard(const UiBuilder& panel, EX_IncrementalManager& shop,
+                                      Incremental& record, const engine::UiPlace& place) {
   // The card is the visual a purchase pulses; the buy button fills it.
   engine::RectTransform& card = panel.Element(record.ID, place);
   const UiBuilder on = panel.Under(card.transform());
@@ -107,7 +130,8 @@ void BuildCard(const UiBuilder& panel, EX_IncrementalManager& shop, Incremental&
   level.SetColour(kLevelTint);
   record.LevelText = level;
   if (id == EX_IncrementalManager::kHair) BuildDamage(face, record, width);
-  if (id == EX_IncrementalManager::kDress) BuildPips(face, record, width);
+  ShopButtons::DressEvolveBar dressBar;
+  if (id == EX_IncrementalManager::kDress) dressBar = BuildDressProgress(face, record, width);
   BuildPrice(face, record, width);
 
   // Made after the face, so it lies over it and takes its presses.
@@ -121,6 +145,7 @@ void BuildCard(const UiBuilder& panel, EX_IncrementalManager& shop, Incremental&
   free.onClick.AddListener([&shop, id] { shop.BuyIncrementalRW(id); });
   free.gameObject().SetActive(false);
   record.RwBtn = free.gameObject();
+  return dressBar;
 }
 
 }  // namespace
@@ -135,12 +160,14 @@ std::string ShopButtons::Title(std::string_view id) {
   return title;
 }
 
-void ShopButtons::Build(engine::RectTransform& panel, EX_IncrementalManager& shop) {
+ShopButtons::DressEvolveBar ShopButtons::Build(engine::RectTransform& panel,
+                                               EX_IncrementalManager& shop) {
   std::vector<Incremental*> shown;
   for (Incremental& record : shop.IncrementalList) {
     if (EX_IncrementalManager::HasButton(record.ID)) shown.push_back(&record);
   }
-  if (shown.empty()) return;
+  DressEvolveBar dressBar;
+  if (shown.empty()) return dressBar;
   const glm::vec2 area = panel.sizeDelta();
   const auto count = static_cast<float>(shown.size());
   const float width = std::min((area.x - kGap * (count - 1.0f)) / count, area.y * kMaxAspect);
@@ -148,8 +175,11 @@ void ShopButtons::Build(engine::RectTransform& panel, EX_IncrementalManager& sho
   const UiBuilder ui(panel.transform());
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const float x = -rowWidth * 0.5f + width * 0.5f + static_cast<float>(i) * (width + kGap);
-    BuildCard(ui, shop, *shown[i], {{0.5f, 0.5f}, {x, 0.0f}, {width, area.y}});
+    const DressEvolveBar bar =
+        BuildCard(ui, shop, *shown[i], {{0.5f, 0.5f}, {x, 0.0f}, {width, area.y}});
+    if (bar.fill) dressBar = bar;
   }
+  return dressBar;
 }
 
 }  // namespace game
