@@ -212,14 +212,17 @@ void BuildStartScreen(const UiBuilder& ui, EX_UIManager& screens, EX_Incremental
   screens.HapticButtonUIs = Switch(on, "HapticButton", {1.0f, 0.0f}, {-190, 80}, "VIBRATION",
                                    [&screens] { screens.HapticButton(); });
   // The upgrade shop's cards: over the play hint in portrait, at the top right in a
-  // landscape window, clear of the gorgon.
+  // landscape window, clear of the gorgon. The cards slide within the placed panel, so the
+  // slide ends where the orientation puts the panel.
   engine::RectTransform& upgrades = on.Element("UpgradePanel", kShopPortrait);
   auto& shopPlace = upgrades.gameObject().AddComponent<engine::OrientationPlace>();
   shopPlace.portrait = kShopPortrait;
   shopPlace.landscape = kShopLandscape;
   shopPlace.landscapeScale = kShopLandscapeScale;
-  shop.IncrementalButtons = upgrades.transform();
-  const ShopButtons::DressEvolveBar dressBar = ShopButtons::Build(upgrades, shop);
+  engine::RectTransform& cards =
+      UiBuilder(upgrades.transform()).Element("Cards", {{0.5f, 0.5f}, {}, kShopPortrait.size});
+  shop.IncrementalButtons = cards.transform();
+  const ShopButtons::DressEvolveBar dressBar = ShopButtons::Build(cards, shop);
   game.IncrementalDressEvolveBackground = dressBar.background;
   game.IncrementalDressEvolveFillbar = dressBar.fill;
 }
