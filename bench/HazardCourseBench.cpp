@@ -1,25 +1,12 @@
 // Cost of a frame of the whole game scene while the bot runs a long course of every hazard the
 // levels place: gate pairs of every kind (plain, limited, locked, stamina, shot patterns) taking
 // the strands' bullets, standing obstacles swinging on the game clock, sliding obstacles,
-// looping traps and speed pads of all four kinds. The frame is drawn by the null backend, so the
-// cost is the simulation and the collection of what would be drawn.
+// looping traps and speed pads of all four kinds.
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "engine/app/Application.h"
-#include "engine/core/Scene.h"
-#include "engine/core/ScriptedInput.h"
-#include "game/autoplay/AutoPlayer.h"
-#include "game/core/EX_GameManager.h"
-#include "game/core/SingletonRegistry.h"
-#include "game/runner/PlayerController.h"
-#include "game/scene/GameScene.h"
-#include "tests/support/AllocationCounter.h"
-#include "tests/support/TempDirectory.h"
+#include "bench/GameCourse.h"
 
 namespace {
 
@@ -69,43 +56,12 @@ std::string Course() {
   std::string objects;
   for (int i = 0; i < kBlocks; ++i)
     objects += Block(i, kLeadIn + kBlockLength * static_cast<float>(i));
-  return R"({"version": 1, "track": {"length": )" + std::to_string(length) +
-         R"(, "width": 10}, "objects": [)" + objects +
-         R"({"kind": "FinishLine", "position": [0, 0, )" + std::to_string(length - 40.0f) + "]}]}";
+  return game::bench::CourseLevel(length, objects);
 }
 
 void BM_FrameOfTheGameOnACourseOfEveryHazard(benchmark::State& state) {
-  game::SingletonRegistry::BeginRun();
-  engine::testing::TempDirectory data;
-  engine::testing::TempDirectory assets;
-  const std::filesystem::path shipped =
-      std::filesystem::path(__FILE__).parent_path().parent_path() / "assets";
-  std::filesystem::copy_file(shipped / "game.json", assets.path() / "game.json");
-  std::filesystem::create_directories(assets.path() / "levels");
-  std::ofstream(assets.path() / "levels" / "Level_1.json") << Course();
-  engine::ApplicationOptions options;
-  options.dataDirectory = data.path();
-  options.assetsDirectory = assets.path();
-  options.fixedFrameSeconds = 1.0f / 60.0f;
-  options.seed = 1;
-  engine::ScriptedInput bot;
-  engine::Application app(options);
-  app.LoadScene([&bot](engine::Scene& scene) {
-    game::BuildGameScene(scene);
-    game::AutoPlayer::AddTo(scene, bot);
-  });
-  app.RunFrames(600);  // on the course, past every first-frame start-up and the first bursts
-  const std::uint64_t before = AllocationCounter::count();
-  for (auto _ : state) app.RunFrame();
-  const std::uint64_t allocations = AllocationCounter::count() - before;
-  const game::EX_GameManager* manager = game::EX_GameManager::Instance();
-  state.counters["allocations/frame"] =
-      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-  state.counters["objects"] = static_cast<double>(app.scene().objects().size());
-  state.counters["still running"] = manager->state == game::EX_GameManager::STATE::Play ? 1 : 0;
-  state.counters["runner z"] = manager->player->transform().position().z;
-  app.Shutdown();
-  app.SetInputSource(nullptr);
+  // On the course, past every first-frame start-up and the first bursts.
+  game::bench::MeasureCourseFrames(state, Course(), 600);
 }
 // A fixed number of frames: the course is long enough for them, and every run sees the same
 // stretch of it.
