@@ -229,17 +229,21 @@ std::vector<BurstLayer> StarExplosion() {
 }
 
 // Canvas units: stars about a tenth of a dress icon.
+// Shown at an experience orb's arrival on its screen element, at a local scale of 50: sized in
+// fiftieths of canvas units, so the stars are 18 to 36 units across on the canvas.
+constexpr float kUiStarsScale = 50.0f;
+
 std::vector<BurstLayer> UiStars() {
   return {{.count = 12,
            .colourA = kPaleGold,
            .colourB = kWhite,
-           .sizeMin = 18.0f,
-           .sizeMax = 36.0f,
-           .speedMin = 150.0f,
-           .speedMax = 300.0f,
+           .sizeMin = 18.0f / kUiStarsScale,
+           .sizeMax = 36.0f / kUiStarsScale,
+           .speedMin = 150.0f / kUiStarsScale,
+           .speedMax = 300.0f / kUiStarsScale,
            .lifetimeMin = 0.3f,
            .lifetimeMax = 0.6f,
-           .radius = 10.0f,
+           .radius = 10.0f / kUiStarsScale,
            .onCanvas = true}};
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -15,12 +14,15 @@
 #include <glm/vec4.hpp>
 
 #include "engine/render/Texture.h"
+#include "engine/ui/ShapeDistance.h"
+#include "game/character/model/MedusaDresses.h"
 #include "game/character/model/MedusaMaterials.h"
 
 namespace game {
 
 namespace {
 
+using engine::ShapeDistance;
 using glm::vec2;
 using glm::vec3;
 using glm::vec4;
@@ -43,35 +45,12 @@ constexpr float kInkShade = 0.55f;
 constexpr float kInkWidth = 0.014f;
 constexpr float kFoldWidth = 0.012f;
 
-// The gorgon's own colours, as her dresses wear them.
-constexpr vec3 kSkin{0.45f, 0.8f, 0.52f};
-constexpr vec3 kGold{1.0f, 0.78f, 0.26f};
-constexpr vec3 kLeather{0.45f, 0.28f, 0.15f};
-constexpr vec3 kChitonCream{0.96f, 0.93f, 0.84f};
-constexpr vec3 kTunicBlue{0.28f, 0.55f, 0.98f};
-constexpr vec3 kTunicWhite{0.97f, 0.97f, 1.0f};
-constexpr vec3 kGownPurple{0.5f, 0.16f, 0.66f};
-constexpr vec3 kArmourBronze{0.85f, 0.58f, 0.26f};
-constexpr vec3 kArmourRed{0.86f, 0.14f, 0.16f};
-constexpr vec3 kArmourStrap{0.32f, 0.2f, 0.12f};
-
-// Signed distances in picture units: negative inside.
-float Circle(vec2 p, vec2 centre, float radius) {
-  return glm::length(p - centre) - radius;
-}
-
-float Box(vec2 p, vec2 centre, vec2 half) {
-  const vec2 d = glm::abs(p - centre) - half;
-  return glm::length(glm::max(d, vec2(0.0f))) + std::min(std::max(d.x, d.y), 0.0f);
-}
-
-// A stroke of a width from a to b, with round ends.
-float Stroke(vec2 p, vec2 a, vec2 b, float width) {
-  const vec2 pa = p - a;
-  const vec2 ba = b - a;
-  const float along = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-  return glm::length(pa - ba * along) - width;
-}
+// The gorgon's own colours, as her model wears them.
+constexpr vec3 kSkin{MedusaMaterials::kSkin};
+constexpr const MedusaDresses::Colours& kChiton = MedusaDresses::kColours[0];
+constexpr const MedusaDresses::Colours& kTunic = MedusaDresses::kColours[1];
+constexpr const MedusaDresses::Colours& kGown = MedusaDresses::kColours[2];
+constexpr const MedusaDresses::Colours& kArmour = MedusaDresses::kColours[3];
 
 // A shape of straight edges, with the box round it.
 struct Polygon {
@@ -96,39 +75,18 @@ Polygon Mirrored(std::initializer_list<vec2> rightHalf) {
   return shape;
 }
 
-// Distance to the nearest edge, negative where a ray to the right crosses an odd number of them.
-// Well outside the box round it the box's distance, which is less, does as well and is quicker.
+// The polygon's distance; well outside the box round it the box's distance, which is less, does
+// as well and is quicker.
 float Distance(vec2 p, const Polygon& shape) {
   constexpr float kFar = kStickerEdge + 4.0f * kPixel;
-  const float toBox = Box(p, (shape.low + shape.high) * 0.5f, (shape.high - shape.low) * 0.5f);
+  const float toBox =
+      ShapeDistance::Box(p - (shape.low + shape.high) * 0.5f, (shape.high - shape.low) * 0.5f);
   if (toBox > kFar) return toBox;
-  const std::vector<vec2>& corners = shape.corners;
-  float nearest = glm::dot(p - corners[0], p - corners[0]);
-  bool inside = false;
-  for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i, ++i) {
-    const vec2 a = corners[i];
-    const vec2 b = corners[j];
-    const vec2 edge = b - a;
-    const vec2 w = p - a;
-    const vec2 off = w - edge * std::clamp(glm::dot(w, edge) / glm::dot(edge, edge), 0.0f, 1.0f);
-    nearest = std::min(nearest, glm::dot(off, off));
-    if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * edge.x / edge.y) inside = !inside;
-  }
-  return (inside ? -1.0f : 1.0f) * std::sqrt(nearest);
+  return ShapeDistance::Polygon(p, shape.corners);
 }
 
-// Share of the pixel inside: a smooth step across about one pixel of the edge.
 float Coverage(float distance) {
-  return 1.0f - glm::smoothstep(-0.6f * kPixel, 0.6f * kPixel, distance);
-}
-
-// Straight-alpha "over": the colour at coverage drawn over what is there.
-vec4 Over(const vec4& base, const vec3& colour, float coverage) {
-  if (coverage <= 0.0f) return base;
-  if (coverage >= 1.0f) return vec4(colour, 1.0f);
-  const float alpha = coverage + base.a * (1.0f - coverage);
-  if (alpha <= 0.0f) return vec4(colour, 0.0f);
-  return vec4((colour * coverage + vec3(base) * base.a * (1.0f - coverage)) / alpha, alpha);
+  return ShapeDistance::Coverage(distance, kPixel);
 }
 
 // One point of a picture: the badge with a dress of an outline on it in its cloth, a sticker's
@@ -137,16 +95,18 @@ class DressPaint {
  public:
   DressPaint(vec2 p, float outline, const vec3& cloth) : m_outline(outline) {
     // Transparent outside in the rim's colour, so filtering never darkens the edge.
-    m_colour = Over(vec4(kRim, 0.0f), kRim, Coverage(Circle(p, {}, kRimRadius)));
-    m_colour = Over(m_colour, glm::mix(kBadgeBottom, kBadgeTop, p.y * 0.5f + 0.5f),
-                    Coverage(Circle(p, {}, kBadgeRadius)));
-    m_colour = Over(m_colour, kStickerWhite, Coverage(outline - kStickerEdge));
-    m_colour = Over(m_colour, cloth, Coverage(outline));
-    m_colour = Over(m_colour, cloth * kInkShade, Coverage(std::max(outline, -outline - kInkWidth)));
+    m_colour =
+        ShapeDistance::Over(vec4(kRim, 0.0f), kRim, Coverage(ShapeDistance::Circle(p, kRimRadius)));
+    m_colour = ShapeDistance::Over(m_colour, glm::mix(kBadgeBottom, kBadgeTop, p.y * 0.5f + 0.5f),
+                                   Coverage(ShapeDistance::Circle(p, kBadgeRadius)));
+    m_colour = ShapeDistance::Over(m_colour, kStickerWhite, Coverage(outline - kStickerEdge));
+    m_colour = ShapeDistance::Over(m_colour, cloth, Coverage(outline));
+    m_colour = ShapeDistance::Over(m_colour, cloth * kInkShade,
+                                   Coverage(std::max(outline, -outline - kInkWidth)));
   }
 
   void Part(float distance, const vec3& colour) {
-    m_colour = Over(m_colour, colour, Coverage(std::max(distance, m_outline)));
+    m_colour = ShapeDistance::Over(m_colour, colour, Coverage(std::max(distance, m_outline)));
   }
   vec4 colour() const { return m_colour; }
 
@@ -164,13 +124,15 @@ vec4 Chiton(vec2 p) {
                                             {0.22f, 0.04f},
                                             {0.4f, -0.72f},
                                             {0.0f, -0.72f}});
-  DressPaint paint(p, Distance(p, kOutline), kChitonCream);
+  DressPaint paint(p, Distance(p, kOutline), kChiton.cloth);
   for (const float x : {-0.17f, 0.0f, 0.17f}) {
-    paint.Part(Stroke(p, {x * 0.4f, 0.0f}, {x, -0.64f}, kFoldWidth), kChitonCream * 0.8f);
+    paint.Part(ShapeDistance::Stroke(p, {x * 0.4f, 0.0f}, {x, -0.64f}, kFoldWidth),
+               kChiton.cloth * 0.8f);
   }
-  paint.Part(Box(p, {0.0f, 0.07f}, {0.4f, 0.045f}), kGold);
-  paint.Part(Box(p, {0.0f, -0.69f}, {0.5f, 0.035f}), kGold);
-  for (const float x : {-0.19f, 0.19f}) paint.Part(Circle(p, {x, 0.53f}, 0.05f), kGold);
+  paint.Part(ShapeDistance::Box(p - vec2{0.0f, 0.07f}, {0.4f, 0.045f}), kChiton.trim);
+  paint.Part(ShapeDistance::Box(p - vec2{0.0f, -0.69f}, {0.5f, 0.035f}), kChiton.trim);
+  for (const float x : {-0.19f, 0.19f})
+    paint.Part(ShapeDistance::Circle(p - vec2{x, 0.53f}, 0.05f), kChiton.trim);
   return paint.colour();
 }
 
@@ -187,20 +149,21 @@ vec4 Tunic(vec2 p) {
                                             {0.0f, -0.36f}});
   float outline = Distance(p, kOutline);
   for (const float x : {-0.11f, 0.11f}) {
-    outline = std::min(outline, Stroke(p, {x, -0.3f}, {x * 1.1f, -0.68f}, 0.06f));
+    outline = std::min(outline, ShapeDistance::Stroke(p, {x, -0.3f}, {x * 1.1f, -0.68f}, 0.06f));
   }
-  DressPaint paint(p, outline, kTunicBlue);
+  DressPaint paint(p, outline, kTunic.cloth);
   for (const float x : {-0.11f, 0.11f}) {
-    paint.Part(Stroke(p, {x, -0.36f}, {x * 1.1f, -0.68f}, 0.045f), kSkin);
-    paint.Part(Box(p, {x * 1.1f, -0.68f}, {0.06f, 0.035f}), kLeather);
+    paint.Part(ShapeDistance::Stroke(p, {x, -0.36f}, {x * 1.1f, -0.68f}, 0.045f), kSkin);
+    paint.Part(ShapeDistance::Box(p - vec2{x * 1.1f, -0.68f}, {0.06f, 0.035f}), kTunic.leather);
   }
-  paint.Part(Distance(p, kOutline), kTunicBlue);
-  paint.Part(Box(p, {0.0f, -0.33f}, {0.5f, 0.04f}), kTunicWhite);
+  paint.Part(Distance(p, kOutline), kTunic.cloth);
+  paint.Part(ShapeDistance::Box(p - vec2{0.0f, -0.33f}, {0.5f, 0.04f}), kTunic.trim);
   for (const float side : {-1.0f, 1.0f}) {
-    paint.Part(Stroke(p, {0.55f * side, 0.33f}, {0.45f * side, 0.17f}, 0.035f), kTunicWhite);
-    paint.Part(Stroke(p, {0.0f, 0.44f}, {0.12f * side, 0.56f}, 0.03f), kTunicWhite);
+    paint.Part(ShapeDistance::Stroke(p, {0.55f * side, 0.33f}, {0.45f * side, 0.17f}, 0.035f),
+               kTunic.trim);
+    paint.Part(ShapeDistance::Stroke(p, {0.0f, 0.44f}, {0.12f * side, 0.56f}, 0.03f), kTunic.trim);
   }
-  paint.Part(Box(p, {0.0f, 0.02f}, {0.4f, 0.035f}), kLeather);
+  paint.Part(ShapeDistance::Box(p - vec2{0.0f, 0.02f}, {0.4f, 0.035f}), kTunic.leather);
   return paint.colour();
 }
 
@@ -216,16 +179,17 @@ vec4 Gown(vec2 p) {
                                             {0.54f, -0.68f},
                                             {0.0f, -0.68f}});
   float outline = Distance(p, kOutline);
-  for (const float x : {-0.26f, 0.26f}) outline = std::min(outline, Circle(p, {x, 0.44f}, 0.12f));
-  DressPaint paint(p, outline, kGownPurple);
+  for (const float x : {-0.26f, 0.26f})
+    outline = std::min(outline, ShapeDistance::Circle(p - vec2{x, 0.44f}, 0.12f));
+  DressPaint paint(p, outline, kGown.cloth);
   for (const float side : {-1.0f, 1.0f}) {
-    paint.Part(Stroke(p, {0.06f * side, -0.06f}, {0.32f * side, -0.62f}, kFoldWidth),
-               kGownPurple * 0.7f);
-    paint.Part(Stroke(p, {0.0f, -0.02f}, {0.17f * side, 0.1f}, 0.03f), kGold);
+    paint.Part(ShapeDistance::Stroke(p, {0.06f * side, -0.06f}, {0.32f * side, -0.62f}, kFoldWidth),
+               kGown.cloth * 0.7f);
+    paint.Part(ShapeDistance::Stroke(p, {0.0f, -0.02f}, {0.17f * side, 0.1f}, 0.03f), kGown.trim);
   }
-  paint.Part(Stroke(p, {0.0f, -0.02f}, {0.0f, -0.62f}, 0.018f), kGold);
-  paint.Part(Box(p, {0.0f, -0.64f}, {0.6f, 0.045f}), kGold);
-  paint.Part(Circle(p, {0.0f, 0.34f}, 0.045f), kGold);
+  paint.Part(ShapeDistance::Stroke(p, {0.0f, -0.02f}, {0.0f, -0.62f}, 0.018f), kGown.trim);
+  paint.Part(ShapeDistance::Box(p - vec2{0.0f, -0.64f}, {0.6f, 0.045f}), kGown.trim);
+  paint.Part(ShapeDistance::Circle(p - vec2{0.0f, 0.34f}, 0.045f), kGown.trim);
   return paint.colour();
 }
 
@@ -246,24 +210,28 @@ vec4 Armour(vec2 p) {
                                           {0.0f, -0.04f}});
   const float cape = Distance(p, kCape);
   const float plate = Distance(p, kPlate);
-  float guards = std::min(Circle(p, {-0.3f, 0.44f}, 0.14f), Circle(p, {0.3f, 0.44f}, 0.14f));
+  float guards = std::min(ShapeDistance::Circle(p - vec2{-0.3f, 0.44f}, 0.14f),
+                          ShapeDistance::Circle(p - vec2{0.3f, 0.44f}, 0.14f));
   float strips = 1.0f;
   for (int i = -2; i <= 2; ++i) {
-    strips = std::min(strips, Box(p, {0.1f * static_cast<float>(i), -0.22f}, {0.04f, 0.16f}));
+    strips = std::min(
+        strips, ShapeDistance::Box(p - vec2{0.1f * static_cast<float>(i), -0.22f}, {0.04f, 0.16f}));
   }
   float greaves = 1.0f;
   for (const float x : {-0.1f, 0.1f}) {
-    greaves = std::min(greaves, Stroke(p, {x, -0.38f}, {x, -0.68f}, 0.055f));
+    greaves = std::min(greaves, ShapeDistance::Stroke(p, {x, -0.38f}, {x, -0.68f}, 0.055f));
   }
-  DressPaint paint(p, std::min({cape, plate, guards, strips, greaves}), kArmourBronze);
-  paint.Part(cape, kArmourRed * 0.72f);
-  paint.Part(greaves, kArmourBronze);
-  paint.Part(strips, kArmourRed);
-  paint.Part(plate, kArmourBronze);
-  paint.Part(Stroke(p, {0.0f, 0.5f}, {0.0f, 0.04f}, kFoldWidth), kArmourBronze * 0.7f);
-  paint.Part(Stroke(p, {-0.18f, 0.26f}, {0.18f, 0.26f}, kFoldWidth), kArmourBronze * 0.7f);
-  paint.Part(Box(p, {0.0f, -0.04f}, {0.26f, 0.04f}), kArmourStrap);
-  paint.Part(guards, kArmourBronze * 1.08f);
+  DressPaint paint(p, std::min({cape, plate, guards, strips, greaves}), kArmour.cloth);
+  paint.Part(cape, kArmour.trim * 0.72f);
+  paint.Part(greaves, kArmour.cloth);
+  paint.Part(strips, kArmour.trim);
+  paint.Part(plate, kArmour.cloth);
+  paint.Part(ShapeDistance::Stroke(p, {0.0f, 0.5f}, {0.0f, 0.04f}, kFoldWidth),
+             kArmour.cloth * 0.7f);
+  paint.Part(ShapeDistance::Stroke(p, {-0.18f, 0.26f}, {0.18f, 0.26f}, kFoldWidth),
+             kArmour.cloth * 0.7f);
+  paint.Part(ShapeDistance::Box(p - vec2{0.0f, -0.04f}, {0.26f, 0.04f}), kArmour.leather);
+  paint.Part(guards, kArmour.cloth * 1.08f);
   return paint.colour();
 }
 

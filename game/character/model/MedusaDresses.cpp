@@ -126,41 +126,23 @@ void BuildArmour(BoneMeshBuilder& dress) {
             Placement::Turned({0.0f, -0.24f, -0.17f}, {-10.0f, 0.0f, 0.0f}), kTrim);
 }
 
+// In the order of kColours.
 struct DressLook {
   const char* name;
   void (*build)(BoneMeshBuilder&);
-  glm::vec4 cloth;
-  glm::vec4 trim;
-  glm::vec4 leather;
   float clothGlow;
 };
 
-const DressLook kDresses[] = {
-    {"Dress Chiton",
-     BuildChiton,
-     {0.96f, 0.93f, 0.84f, 1},
-     {1.0f, 0.78f, 0.26f, 1},
-     {0.45f, 0.28f, 0.15f, 1},
-     0.0f},
-    {"Dress Tunic",
-     BuildTunic,
-     {0.28f, 0.55f, 0.98f, 1},
-     {0.97f, 0.97f, 1.0f, 1},
-     {0.45f, 0.28f, 0.15f, 1},
-     0.0f},
-    {"Dress Gown",
-     BuildGown,
-     {0.5f, 0.16f, 0.66f, 1},
-     {1.0f, 0.8f, 0.28f, 1},
-     {0.45f, 0.28f, 0.15f, 1},
-     0.05f},
-    {"Dress Armour",
-     BuildArmour,
-     {0.85f, 0.58f, 0.26f, 1},
-     {0.86f, 0.14f, 0.16f, 1},
-     {0.32f, 0.2f, 0.12f, 1},
-     0.12f},
-};
+constexpr std::array<DressLook, MedusaMaterials::kDressLevels> kDresses{{
+    {"Dress Chiton", BuildChiton, 0.0f},
+    {"Dress Tunic", BuildTunic, 0.0f},
+    {"Dress Gown", BuildGown, 0.05f},
+    {"Dress Armour", BuildArmour, 0.12f},
+}};
+
+glm::vec4 Opaque(const glm::vec3& colour) {
+  return glm::vec4(colour, 1.0f);
+}
 
 }  // namespace
 
@@ -168,15 +150,18 @@ std::vector<engine::Ref<engine::GameObject>> MedusaDresses::Build(engine::Scene&
                                                                   engine::Transform& root,
                                                                   const MedusaSkeleton& skeleton) {
   std::vector<engine::Ref<engine::GameObject>> dresses;
-  for (const DressLook& look : kDresses) {
+  for (std::size_t level = 0; level < kDresses.size(); ++level) {
+    const DressLook& look = kDresses[level];
+    const Colours& colours = kColours[level];
     BoneMeshBuilder dress(skeleton, kSlotCount);
     look.build(dress);
     engine::GameObject& object = scene.CreateGameObject(look.name, &root);
     const std::string name = look.name;
-    dress.Finish(object, name,
-                 {MedusaMaterials::Plain((name + " Cloth").c_str(), look.cloth, look.clothGlow),
-                  MedusaMaterials::Plain((name + " Trim").c_str(), look.trim, 0.1f),
-                  MedusaMaterials::Plain((name + " Leather").c_str(), look.leather)});
+    dress.Finish(
+        object, name,
+        {MedusaMaterials::Plain((name + " Cloth").c_str(), Opaque(colours.cloth), look.clothGlow),
+         MedusaMaterials::Plain((name + " Trim").c_str(), Opaque(colours.trim), 0.1f),
+         MedusaMaterials::Plain((name + " Leather").c_str(), Opaque(colours.leather))});
     object.SetActive(false);
     dresses.emplace_back(object);
   }

@@ -11,8 +11,6 @@ namespace game {
 
 namespace {
 
-constexpr glm::vec4 kSkin{0.45f, 0.8f, 0.52f, 1.0f};
-
 struct HairLevel {
   glm::vec4 colour;
   float glow;

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include <glm/vec4.hpp>
+
 #include "engine/render/Material.h"
 
 namespace game {
@@ -17,6 +19,8 @@ class MedusaMaterials {
   // Hair levels and dress levels the gorgon is dressed for.
   static constexpr int kHairLevels = 5;
   static constexpr int kDressLevels = 4;
+  // Her jade skin.
+  static constexpr glm::vec4 kSkin{0.45f, 0.8f, 0.52f, 1.0f};
 
   MaterialPtr skin;
   // The legs bare, and hidden under a long dress.
