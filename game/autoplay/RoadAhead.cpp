@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
+#include "game/collection/CollectableHair.h"
+#include "game/collection/CollectalbeMessyHair.h"
 #include "game/combat/GateBehaviour.h"
 #include "game/combat/Obstacles.h"
 #include "game/core/SceneContract.h"
@@ -26,6 +28,14 @@ constexpr float kUnreachable = std::numeric_limits<float>::infinity();
 
 void RoadAhead::Gather(const engine::Scene& scene) {
   for (GateBehaviour* gate : scene.FindObjectsOfType<GateBehaviour>()) m_gates.emplace_back(*gate);
+  for (CollectableHair* machine : scene.FindObjectsOfType<CollectableHair>()) {
+    if (auto* volume = machine->gameObject().GetComponent<engine::Collider>()) {
+      m_machines.emplace_back(*volume);
+    }
+  }
+  for (CollectalbeMessyHair* messy : scene.FindObjectsOfType<CollectalbeMessyHair>()) {
+    m_messyHair.emplace_back(*messy);
+  }
   for (Obstacles* obstacle : scene.FindObjectsOfType<Obstacles>()) {
     if (auto* volume = obstacle->gameObject().GetComponent<engine::Collider>()) {
       m_obstacles.push_back({.volume = *volume});
@@ -52,16 +62,20 @@ float RoadAhead::Worth(const GateBehaviour& gate) {
 
 std::optional<float> RoadAhead::Lane(const glm::vec3& runner, float preferredX,
                                      float halfWidth) const {
-  std::optional<float> gate = GateLane(runner);
-  if (!gate) gate = MoneyLane(runner);
-  const float wanted = gate.value_or(preferredX);
+  // The nearer of the next gate pair and the next target decides; then the money.
+  std::optional<Aim> aim = GateLane(runner);
+  if (const std::optional<Aim> target = TargetLane(runner)) {
+    if (!aim || target->ahead < aim->ahead) aim = target;
+  }
+  std::optional<float> lane = aim ? std::optional<float>(aim->x) : MoneyLane(runner);
+  const float wanted = lane.value_or(preferredX);
   if (const std::optional<float> around = AroundObstacles(runner, wanted, halfWidth)) {
     return around;
   }
-  return gate;
+  return lane;
 }
 
-std::optional<float> RoadAhead::GateLane(const glm::vec3& runner) const {
+std::optional<RoadAhead::Aim> RoadAhead::GateLane(const glm::vec3& runner) const {
   float nearest = kUnreachable;
   for (const auto& gate : m_gates) {
     if (!gate || gate->closed()) continue;
@@ -76,7 +90,24 @@ std::optional<float> RoadAhead::GateLane(const glm::vec3& runner) const {
     if (std::abs(ahead - nearest) > kPairDepth) continue;
     if (best == nullptr || Worth(*gate) > Worth(*best)) best = gate.Get();
   }
-  return best->transform().position().x;
+  return Aim{best->transform().position().x, nearest};
+}
+
+std::optional<RoadAhead::Aim> RoadAhead::TargetLane(const glm::vec3& runner) const {
+  std::optional<Aim> nearest;
+  const auto consider = [&](const glm::vec3& at) {
+    const float ahead = at.z - runner.z;
+    if (ahead <= 0.0f || ahead > kTargetSight) return;
+    if (!nearest || ahead < nearest->ahead) nearest = Aim{at.x, ahead};
+  };
+  for (const auto& volume : m_machines) {
+    if (volume && volume->takesPart()) consider(volume->transform().position());
+  }
+  for (const auto& messy : m_messyHair) {
+    // Combed out it gives nothing more, and it sinks.
+    if (messy && !messy->_completed) consider(messy->transform().position());
+  }
+  return nearest;
 }
 
 std::optional<float> RoadAhead::MoneyLane(const glm::vec3& runner) const {

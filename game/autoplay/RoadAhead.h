@@ -14,16 +14,20 @@ class Scene;
 
 namespace game {
 
+class CollectalbeMessyHair;
 class GateBehaviour;
 
 // What the bot reads of the road ahead of the runner: the gate pair it should run through, the
-// obstacles it should run around and the money of broken finish walls it should pick up. It gathers
-// the level's gates and obstacles once, when play starts; each frame's question then only looks
-// them over.
+// hair machines and messy hair it should shoot and run into, the obstacles it should run around
+// and the money of broken finish walls it should pick up. It gathers them once, when play
+// starts; each frame's question then only looks them over.
 class RoadAhead {
  public:
   // How far ahead, world units, the bot picks its gate and watches for obstacles.
   static constexpr float kGateSight = 40.0f;
+  // Hair machines and messy hair are lined up from this far ahead, so the strands have time to
+  // shoot them.
+  static constexpr float kTargetSight = 30.0f;
   static constexpr float kObstacleSight = 14.0f;
   // The room the runner needs on either side of her centre line, and what the bot leaves
   // beside an obstacle on top of that.
@@ -34,8 +38,8 @@ class RoadAhead {
   // The longest the bot looks ahead in time at where a moving obstacle is going.
   static constexpr float kMostLeadSeconds = 1.5f;
 
-  // Takes note of every gate, obstacle and finish-road money of the scene. Allocates: once per
-  // run.
+  // Takes note of every gate, hair machine, messy hair, obstacle and finish-road money of the
+  // scene. Allocates: once per run.
   void Gather(const engine::Scene& scene);
   bool gathered() const { return m_gathered; }
 
@@ -52,8 +56,15 @@ class RoadAhead {
   static float Worth(const GateBehaviour& gate);
 
  private:
-  // The x of the best open gate of the nearest pair ahead, or nullopt.
-  std::optional<float> GateLane(const glm::vec3& runner) const;
+  // A lane to head for, and how far ahead its reason lies.
+  struct Aim {
+    float x;
+    float ahead;
+  };
+  // The best open gate of the nearest pair ahead, or nullopt.
+  std::optional<Aim> GateLane(const glm::vec3& runner) const;
+  // The nearest hair machine or messy hair ahead still worth shooting, or nullopt.
+  std::optional<Aim> TargetLane(const glm::vec3& runner) const;
   // The x of the nearest money ahead that a broken wall let go of, or nullopt.
   std::optional<float> MoneyLane(const glm::vec3& runner) const;
   // wanted when the runner fits past every obstacle ahead there, else the free x nearest to
@@ -74,6 +85,9 @@ class RoadAhead {
   };
 
   std::vector<engine::Ref<GateBehaviour>> m_gates;
+  // A machine's volume is switched off once the runner has taken its piece.
+  std::vector<engine::Ref<engine::Collider>> m_machines;
+  std::vector<engine::Ref<CollectalbeMessyHair>> m_messyHair;
   std::vector<Watched> m_obstacles;
   std::vector<engine::Ref<engine::Collider>> m_money;
   bool m_gathered = false;

@@ -6,6 +6,7 @@
 #include "game/character/model/MedusaMaterials.h"
 #include "game/character/model/MedusaModel.h"
 #include "game/cheats/CheatScene.h"
+#include "game/collection/XPParticle.h"
 #include "game/combat/CombatScene.h"
 #include "game/core/DressTuning.h"
 #include "game/core/SceneLook.h"
@@ -33,6 +34,8 @@ void SetUpManagers(const GameManagers& managers) {
   FeedbackScene::Build(managers.Get<AudioManager>(), managers.Get<ParticleManager>(),
                        managers.Get<ObjectPool>(),
                        CombatScene::Build(game, managers.Get<PlayerStatManager>()));
+  managers.Get<ObjectPool>().objectsToPool.push_back(
+      {XPParticle::Template(), XPParticle::kPoolSize});
   EconomyScene::Build(managers.Get<EX_IncrementalManager>());
   game.evolveText = EvolveText::MakeTemplate();
 }
