@@ -135,6 +135,16 @@ constexpr std::string_view kShortFinish = R"({"version": 1,
   "track": {"length": 20, "width": 10},
   "objects": [{"kind": "LevelEnd", "position": [0, 0, 20]}]})";
 
+// Messy hair off to the left, a hair machine off to the right and the station it rides to.
+constexpr std::string_view kRoadOfHair = R"({"version": 1,
+  "track": {"length": 200, "width": 10},
+  "objects": [
+    {"kind": "MessyHair", "position": [-3, 0, 35], "settings": {"health": 4}},
+    {"kind": "HairMachine", "position": [3, 0, 70], "settings": {"value": 0}},
+    {"kind": "PhaseStation", "position": [0, 0, 100], "settings": {"conveyorLength": 50}},
+    {"kind": "FinishLine", "position": [0, 0, 160]}
+  ]})";
+
 class AutoPlayRoadTest : public BotTest {
  protected:
   explicit AutoPlayRoadTest(std::string_view level = kRoadOfChoices) {
@@ -171,6 +181,25 @@ TEST_F(AutoPlayRoadTest, BotTakesTheBetterGateOfEachPairAndRunsAroundTheWallBetw
   EXPECT_TRUE(triple->closed());
   EXPECT_GT(PlayerStatManager::Instance()->GateFireRateValue, 0.0f);
   EXPECT_EQ(RunTally::Get(RunTally::Event::ObstacleHit), 0);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+class AutoPlayHairTest : public AutoPlayRoadTest {
+ protected:
+  AutoPlayHairTest() : AutoPlayRoadTest(kRoadOfHair) {}
+};
+
+TEST_F(AutoPlayHairTest, BotCombsTheMessyHairAndTakesTheMachinesLockToTheStation) {
+  engine::LogCapture log;
+  RunTally::Reset();
+  const auto runnerZ = [] { return EX_GameManager::Instance()->player->transform().position().z; };
+  for (int frame = 0; frame < 40 * 60 && runnerZ() < 120.0f; ++frame) RunFrames(1);
+
+  ASSERT_GE(runnerZ(), 120.0f) << "the station let the run go on";
+  EXPECT_EQ(RunTally::Get(RunTally::Event::MessyHairCombed), 1);
+  EXPECT_EQ(RunTally::Get(RunTally::Event::HairCollected), 1);
+  EXPECT_EQ(RunTally::Get(RunTally::Event::HairHandedOut), 1);
+  EXPECT_GT(EX_GameManager::Instance()->currentXp, 0.0f);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
