@@ -1,0 +1,44 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <glm/vec2.hpp>
+
+namespace snakelocks {
+
+// What the program was asked to do, as its command line says.
+struct Flags {
+  bool headless = false;
+  int frames = 0;
+  float seconds = 0.0f;
+  float fixedDt = 0.0f;
+  std::string dataDir;
+  std::string assetsDir = SNAKELOCKS_ASSETS_DIR;
+  std::optional<std::uint32_t> seed;
+  std::string screenshot;
+  float screenshotAt = 0.0f;
+  bool autoplay = false;
+  std::string report;
+  int level = 0;
+  std::string window;  // "WxH"; empty: a size that fits the desktop
+};
+
+// A headless run without a limit would never end: it stops after ten seconds of frames.
+constexpr int kDefaultHeadlessFrames = 600;
+
+// Every flag of the program, with its checks and its help text.
+void AddFlags(CLI::App& cli, Flags& flags);
+// Combinations CLI11 cannot word; throws CLI::ValidationError.
+void CheckCombinations(const Flags& flags);
+// The frames --frames or --seconds ask for; 0: no limit. A few seconds still make one frame, and
+// a huge number saturates.
+int FrameLimit(const Flags& flags);
+// "1280x720": width, an x, height; nullopt for anything else.
+std::optional<glm::ivec2> ParseWindowSize(std::string_view text);
+
+}  // namespace snakelocks
