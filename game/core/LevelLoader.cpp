@@ -15,6 +15,7 @@
 #include "game/core/LevelObjectKinds.h"
 #include "game/core/PlacedObject.h"
 #include "game/core/TrackBuilder.h"
+#include "game/core/TrackColours.h"
 #include "game/core/ValueRange.h"
 
 namespace game {
@@ -35,6 +36,7 @@ constexpr NumberRange kTrackWidths{0.0f, true, kMaxTrackWidth, false};
 struct TrackLayout {
   float length;
   float width;
+  TrackColours colours;
 };
 
 // A placed object ready to be made: its kind's template and the pose the level gives it.
@@ -50,13 +52,15 @@ struct LevelContent {
   std::vector<Placement> placements;
 };
 
-std::optional<TrackLayout> ReadTrack(DataFileReader& reader, const json& document) {
+std::optional<TrackLayout> ReadTrack(const engine::AssetSource& source, DataFileReader& reader,
+                                     const json& document) {
   const json* track = reader.Object(document, "", "track", "an object with a length and a width");
   if (track == nullptr) return std::nullopt;
   const std::optional<float> length = reader.Number(*track, "track", "length", kTrackLengths);
   const std::optional<float> width = reader.Number(*track, "track", "width", kTrackWidths);
+  TrackColours colours = TrackColours::Read(source, *track);
   if (!length || !width) return std::nullopt;
-  return TrackLayout{*length, *width};
+  return TrackLayout{*length, *width, colours};
 }
 
 // The entry's template and pose, or nullopt after reporting why it is left out.
@@ -90,7 +94,8 @@ std::vector<Placement> ReadPlacements(const engine::AssetSource& source, const j
 
 engine::GameObject& BuildContent(engine::Scene& scene, const LevelContent& content) {
   engine::GameObject& root = scene.CreateGameObject("Level");
-  TrackBuilder::Build(scene, root.transform(), content.track.length, content.track.width);
+  TrackBuilder::Build(scene, root.transform(), content.track.length, content.track.width,
+                      content.track.colours);
   for (const Placement& placement : content.placements) {
     engine::Transform& placed = scene.Instantiate(*placement.prefab, &root.transform()).transform();
     placed.SetLocalPosition(placement.position);
@@ -122,7 +127,7 @@ std::shared_ptr<EX_Level> LevelLoader::FromDocument(const engine::AssetSource& s
   if (reader.ObjectValue(document, "", kDocumentShape) == nullptr) return nullptr;
   if (!reader.Version(document, kVersion)) return nullptr;
   // The objects are read even when the track is bad, so one pass reports every fault.
-  const std::optional<TrackLayout> track = ReadTrack(reader, document);
+  const std::optional<TrackLayout> track = ReadTrack(source, reader, document);
   std::vector<Placement> placements =
       ReadPlacements(source, reader.ArrayOrEmpty(document, "", "objects"));
   if (reader.failed()) return nullptr;

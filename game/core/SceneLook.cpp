@@ -3,20 +3,21 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
+#include "game/core/TrackColours.h"
+#include "game/core/TrackLook.h"
 
 namespace game {
 
 namespace {
 
+// The level's track paints its own sky over this when it loads.
 void BuildSky() {
   engine::RenderSettings look;
-  look.skyTopColour = {0.36f, 0.52f, 0.98f, 1.0f};
-  look.skyHorizonColour = {0.78f, 0.87f, 1.0f, 1.0f};
-  look.fogColour = look.skyHorizonColour;
   look.fogStartDistance = 40.0f;
   look.fogEndDistance = 140.0f;
   look.ambientColour = {0.46f, 0.44f, 0.58f, 1.0f};
   engine::RenderSettings::current() = look;
+  TrackLook::PaintSky(TrackColours{});
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace game {
 
 engine::GameObject& TrackBuilder::Build(engine::Scene& scene, engine::Transform& levelRoot,
-                                        float length, float width) {
+                                        float length, float width, const TrackColours& colours) {
   engine::GameObject& track = scene.CreateGameObject("Track", &levelRoot);
   auto& description = track.AddComponent<LevelTrack>();
   LevelTrack::SetActive(description);
@@ -19,7 +19,7 @@ engine::GameObject& TrackBuilder::Build(engine::Scene& scene, engine::Transform&
   auto& ground = track.AddComponent<engine::BoxCollider>();
   ground.SetCenter({0.0f, -0.5f, length / 2.0f});
   ground.SetSize({width, 1.0f, length});
-  TrackLook::Dress(track, length, width);
+  TrackLook::Dress(track, length, width, colours);
   return track;
 }
 

@@ -7,7 +7,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/TextureFactory.h"
+#include "game/core/Scenery.h"
+#include "game/core/TrackColours.h"
 
 namespace game {
 
@@ -17,37 +20,57 @@ constexpr float kKerbWidth = 0.6f;
 constexpr float kKerbHeight = 0.35f;
 // Road texture repeats every this many units along the track.
 constexpr float kStripeRepeat = 8.0f;
+// The road stands on a slab this thick above the ground, a little darker than its kerbs.
+constexpr float kSlabDepth = 0.45f;
+constexpr float kSlabShade = 0.7f;
 
-std::shared_ptr<engine::Material> RoadMaterial(float length) {
+std::shared_ptr<engine::Material> RoadMaterial(float length, const TrackColours& colours) {
   auto material = std::make_shared<engine::Material>("Road");
-  material->texture = engine::TextureFactory::Stripes(256, 2, {0.98f, 0.76f, 0.84f, 1.0f},
-                                                      {0.93f, 0.64f, 0.77f, 1.0f}, true);
+  material->texture = engine::TextureFactory::Stripes(256, 2, glm::vec4(colours.road, 1.0f),
+                                                      glm::vec4(colours.roadStripe, 1.0f), true);
   material->tiling = {1.0f, length / kStripeRepeat};
   return material;
 }
 
-void AddKerb(engine::GameObject& track, const char* name, float x, float length,
-             const std::shared_ptr<engine::Material>& material) {
-  engine::GameObject& kerb = track.scene().CreateGameObject(name, &track.transform());
-  kerb.transform().SetLocalPosition({x, kKerbHeight / 2.0f, length / 2.0f});
-  auto& renderer = kerb.AddComponent<engine::MeshRenderer>();
-  renderer.SetMesh(engine::MeshFactory::Box({kKerbWidth, kKerbHeight, length}));
+engine::MeshRenderer& AddBox(engine::GameObject& track, const char* name, const glm::vec3& centre,
+                             const glm::vec3& size,
+                             const std::shared_ptr<engine::Material>& material) {
+  engine::GameObject& box = track.CreateChild(name, centre);
+  auto& renderer = box.AddComponent<engine::MeshRenderer>();
+  renderer.SetMesh(engine::MeshFactory::Box(size));
   renderer.SetSharedMaterial(material);
+  return renderer;
 }
 
 }  // namespace
 
-void TrackLook::Dress(engine::GameObject& track, float length, float width) {
-  engine::GameObject& road = track.scene().CreateGameObject("Road", &track.transform());
-  road.transform().SetLocalPosition({0.0f, 0.0f, length / 2.0f});
+void TrackLook::Dress(engine::GameObject& track, float length, float width,
+                      const TrackColours& colours) {
+  engine::GameObject& road = track.CreateChild("Road", {0.0f, 0.0f, length / 2.0f});
   auto& renderer = road.AddComponent<engine::MeshRenderer>();
   renderer.SetMesh(engine::MeshFactory::Plane(width, length, 2, 64));
-  renderer.SetSharedMaterial(RoadMaterial(length));
+  renderer.SetSharedMaterial(RoadMaterial(length, colours));
 
-  auto kerbMaterial = std::make_shared<engine::Material>("Kerb", glm::vec4(0.55f, 0.36f, 0.86f, 1));
+  auto kerb = std::make_shared<engine::Material>("Kerb", glm::vec4(colours.kerb, 1.0f));
   const float edge = width / 2.0f + kKerbWidth / 2.0f;
-  AddKerb(track, "LeftKerb", -edge, length, kerbMaterial);
-  AddKerb(track, "RightKerb", edge, length, kerbMaterial);
+  for (const float side : {-1.0f, 1.0f}) {
+    AddBox(track, side < 0.0f ? "LeftKerb" : "RightKerb",
+           {side * edge, kKerbHeight / 2.0f, length / 2.0f}, {kKerbWidth, kKerbHeight, length},
+           kerb);
+  }
+  auto slab =
+      std::make_shared<engine::Material>("Slab", glm::vec4(colours.kerb * kSlabShade, 1.0f));
+  AddBox(track, "Slab", {0.0f, -kSlabDepth / 2.0f - 0.01f, length / 2.0f},
+         {width + 2.0f * kKerbWidth, kSlabDepth, length}, slab);
+  Scenery::Build(track, length, width, -kSlabDepth, colours.ground);
+  PaintSky(colours);
+}
+
+void TrackLook::PaintSky(const TrackColours& colours) {
+  engine::RenderSettings& look = engine::RenderSettings::current();
+  look.skyTopColour = glm::vec4(colours.skyTop, 1.0f);
+  look.skyHorizonColour = glm::vec4(colours.skyHorizon, 1.0f);
+  look.fogColour = look.skyHorizonColour;
 }
 
 }  // namespace game

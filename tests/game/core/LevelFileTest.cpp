@@ -11,11 +11,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "game/core/DPManager.h"
 #include "game/core/EX_LevelManager.h"
 #include "game/core/LevelLoader.h"
 #include "game/core/LevelObjectKinds.h"
 #include "game/core/LevelTrack.h"
+#include "game/core/TrackColours.h"
 #include "tests/game/core/LevelFileTest.h"
 
 namespace game {
@@ -54,6 +59,31 @@ TEST_F(LevelFile, BuildsTheTrackAndThePlacedObjects) {
   EXPECT_NEAR(spot->transform().eulerAngles().y, 90.0f, 1e-3f);
   EXPECT_EQ(spot->transform().localScale(), glm::vec3(2));
   EXPECT_NE(scene().Find("Marker"), nullptr);
+}
+
+TEST_F(LevelFile, TrackLookPaintsTheWorldAndABadColourKeepsItsDefaultAndTheLevel) {
+  engine::LogCapture log;
+  const auto level = LoadText(R"({"version": 1, "objects": [{"kind": "Marker"}],
+    "track": {"length": 100, "width": 10, "look": {"kerb": [0.1, 0.2, 0.3],
+              "skyTop": [0, 0, 0.5], "road": [1, 2, 0], "ground": "green"}}})");
+  ASSERT_NE(level, nullptr);
+  level->InitiliazeLevel();
+  EXPECT_NE(scene().Find("Marker"), nullptr);
+  const auto colourOf = [this](std::string_view name) {
+    return scene().Find(name)->GetComponent<engine::MeshRenderer>()->sharedMaterial()->colour;
+  };
+  EXPECT_EQ(colourOf("LeftKerb"), glm::vec4(0.1f, 0.2f, 0.3f, 1.0f));
+  EXPECT_EQ(colourOf("Ground"), glm::vec4(TrackColours{}.ground, 1.0f));
+  EXPECT_EQ(engine::RenderSettings::current().skyTopColour, glm::vec4(0, 0, 0.5f, 1));
+  EXPECT_TRUE(log.Contains(
+      LogLevel::Error, file() + ": track.look.road: expected an array of 3 numbers from 0 to 1"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error,
+                           file() + ": track.look.ground: expected an array of 3 numbers"));
+  // The world goes on past the road's end.
+  const engine::Transform& ground = scene().Find("Ground")->transform();
+  const engine::Bounds& area =
+      ground.gameObject().GetComponent<engine::MeshRenderer>()->mesh()->bounds();
+  EXPECT_GT(ground.position().z + area.max().z, 600.0f);
 }
 
 TEST_F(LevelFile, BadObjectIsLeftOutAndNamedWithFileIndexAndField) {
