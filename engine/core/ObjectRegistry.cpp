@@ -10,6 +10,9 @@ ObjectHandle ObjectRegistry::Register(Object* object) {
   } else {
     index = static_cast<std::uint32_t>(s_slots.size());
     s_slots.emplace_back();
+    // Room for every slot to be free at once, taken while the slots grow anyway, so that
+    // freeing an object never allocates.
+    s_freeSlots.reserve(s_slots.capacity());
   }
   s_slots[index].object = object;
   return {index, s_slots[index].generation};

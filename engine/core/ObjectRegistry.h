@@ -15,7 +15,7 @@ class ObjectRegistry {
  public:
   // Gives the object a fresh handle; the registry never owns the object.
   static ObjectHandle Register(Object* object);
-  // Marks the handle dead; every Ref holding it reads as null from now on.
+  // Marks the handle dead; every Ref holding it reads as null from now on. Allocates nothing.
   static void Unregister(ObjectHandle handle);
   // The live object behind the handle, or nullptr.
   static Object* Resolve(ObjectHandle handle) {

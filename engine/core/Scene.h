@@ -65,6 +65,10 @@ class Scene {
   // Every active one, in creation order.
   template <class T>
   std::vector<T*> FindObjectsOfType() const;
+  // Calls visit(T&) for every active one, in creation order, allocating nothing: play looks
+  // objects up without building a list. visit must not create objects.
+  template <class T, class Visit>
+  void ForEachObjectOfType(Visit&& visit) const;
   // The first active object with the name, or nullptr.
   GameObject* Find(std::string_view name) const;
   GameObject* FindWithTag(std::string_view tag) const;
@@ -165,13 +169,18 @@ T* Scene::FindObjectOfType() const {
 template <class T>
 std::vector<T*> Scene::FindObjectsOfType() const {
   std::vector<T*> found;
+  ForEachObjectOfType<T>([&found](T& match) { found.push_back(&match); });
+  return found;
+}
+
+template <class T, class Visit>
+void Scene::ForEachObjectOfType(Visit&& visit) const {
   for (const auto& object : m_objects) {
     if (!object->activeInHierarchy() || object->destroyRequested()) continue;
     for (const auto& component : object->components()) {
-      if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+      if (auto* match = dynamic_cast<T*>(component.get())) visit(*match);
     }
   }
-  return found;
 }
 
 }  // namespace engine

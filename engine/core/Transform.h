@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -63,6 +64,8 @@ class Transform final : public Component {
   // one's own descendant is refused with an error line.
   void SetParent(Transform* parent, bool worldPositionStays = true);
   int childCount() const { return static_cast<int>(m_children.size()); }
+  // Room for count children, so that parenting up to that many under it allocates nothing.
+  void ReserveChildren(std::size_t count) { m_children.reserve(count); }
   Transform* GetChild(int index) const;
   const std::vector<Transform*>& children() const { return m_children; }
   int GetSiblingIndex() const;

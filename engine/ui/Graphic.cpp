@@ -13,6 +13,8 @@ Graphic::~Graphic() {
 void Graphic::OnAttached() {
   auto* rect = gameObject().GetComponent<RectTransform>();
   m_rect = rect != nullptr ? rect : &gameObject().AddComponent<RectTransform>();
+  // A simple image's quad, so that its first draw in play allocates nothing.
+  m_mesh.Reserve(1);
   if (UiSystem* system = UiSystem::current()) system->Register(*this);
 }
 

@@ -9,7 +9,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/RunTally.h"
 #include "game/character/MedusaController.h"
 #include "game/character/StrandRenderer.h"
 #include "game/character/WholeOrDecimalText.h"
@@ -18,10 +17,11 @@
 #include "game/core/EX_GameManager.h"
 #include "game/core/EX_TimeManager.h"
 #include "game/core/EventManager.h"
+#include "game/core/RunTally.h"
+#include "game/core/SceneContract.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/ObjectPool.h"
 #include "game/runner/PlayerController.h"
-#include "game/core/SceneContract.h"
 
 namespace game {
 
@@ -47,6 +47,20 @@ float FireRate() {
 
 ShootType PlayerShootType(const EX_GameManager& manager) {
   return manager.player ? manager.player->shootType : ShootType::Single;
+}
+
+// An upright instance of the template at the point under parent: the object pool's when the
+// pool keeps that template, a new one otherwise.
+engine::GameObject& Show(engine::Scene& scene, const engine::Prefab& prefab, const glm::vec3& at,
+                         engine::Transform* parent) {
+  const glm::quat upright(1.0f, 0.0f, 0.0f, 0.0f);
+  ObjectPool* pool = ObjectPool::Instance();
+  if (pool != nullptr && pool->Keeps(&prefab)) {
+    if (engine::GameObject* pooled = pool->GetPooledObject(&prefab, at, upright, parent)) {
+      return *pooled;
+    }
+  }
+  return scene.Instantiate(prefab, at, upright, parent);
 }
 
 }  // namespace
@@ -215,9 +229,9 @@ void HairBehaviour::EvolvePhase(float level) {
   const EX_GameManager* manager = EX_GameManager::Instance();
   if (manager != nullptr && manager->evolveText != nullptr && _target) {
     engine::Transform* parent = manager->player ? &manager->player->transform() : nullptr;
-    engine::GameObject& text = gameObject().scene().Instantiate(
-        *manager->evolveText, _target->position() + glm::vec3(0.0f, kEvolveTextHeight, 0.0f),
-        glm::quat(1.0f, 0.0f, 0.0f, 0.0f), parent);
+    engine::GameObject& text =
+        Show(gameObject().scene(), *manager->evolveText,
+             _target->position() + glm::vec3(0.0f, kEvolveTextHeight, 0.0f), parent);
     if (auto* label = text.GetComponentInChildren<engine::TextLabel>(true)) {
       label->SetText("+" + WholeOrDecimalText::Format(_damage));
     }

@@ -139,9 +139,9 @@ void MedusaController::Shoot() {
 
 void MedusaController::ChangeHair() {
   int level = 100;
-  for (const HairBehaviour* strand : gameObject().GetComponentsInChildren<HairBehaviour>()) {
-    level = std::min(level, strand->EvolveLevel());
-  }
+  m_strands.clear();
+  gameObject().GetComponentsInChildren(m_strands);
+  for (const HairBehaviour* strand : m_strands) level = std::min(level, strand->EvolveLevel());
   _hairEvolveLevel = level;
   const EX_GameManager* manager = EX_GameManager::Instance();
   if (manager == nullptr || manager->hairMaterials.empty() || !_hair) return;

@@ -99,6 +99,8 @@ class MedusaController : public engine::Behaviour, public IPhaseShooter, public 
 
   // Set by the end of the run: the end pose holds, evolves no longer animate.
   bool _runEnded = false;
+  // Kept between hair changes, so finding the strands allocates nothing.
+  std::vector<HairBehaviour*> m_strands;
 };
 
 }  // namespace game

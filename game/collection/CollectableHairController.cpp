@@ -30,6 +30,10 @@ engine::Transform* FreePlace(const PhaseController& station) {
 
 }  // namespace
 
+void CollectableHairController::Start() {
+  WaitingPiece();
+}
+
 void CollectableHairController::Update() {
   if (_collected) return;
   engine::Transform& piece = transform();
@@ -56,14 +60,14 @@ PhaseController* CollectableHairController::StationAhead(engine::Scene& scene,
                                                          const glm::vec3& from) {
   PhaseController* nearest = nullptr;
   float nearestDistance = 0.0f;
-  for (PhaseController* station : scene.FindObjectsOfType<PhaseController>()) {
-    if (station->trigger() == nullptr || station->conveyor() == nullptr) continue;
-    if (station->trigger()->position().z < from.z) continue;
-    const float distance = glm::distance(station->conveyor()->position(), from);
-    if (nearest != nullptr && !(distance < nearestDistance)) continue;
-    nearest = station;
+  scene.ForEachObjectOfType<PhaseController>([&](PhaseController& station) {
+    if (station.trigger() == nullptr || station.conveyor() == nullptr) return;
+    if (station.trigger()->position().z < from.z) return;
+    const float distance = glm::distance(station.conveyor()->position(), from);
+    if (nearest != nullptr && !(distance < nearestDistance)) return;
+    nearest = &station;
     nearestDistance = distance;
-  }
+  });
   return nearest;
 }
 
@@ -85,13 +89,14 @@ void CollectableHairController::Settle(engine::Transform& place) {
                                ? renderer->sharedMaterial()->colour
                                : glm::vec4(1.0f);
   HairBurst::Show(place.position(), colour, kBurstSeconds);
-  if (_catalogaHair) {
-    engine::GameObject& waiting = gameObject().scene().Instantiate(*_catalogaHair, &place);
-    waiting.transform().SetLocalPosition(kWaitingOffset);
-    if (auto* look = waiting.GetComponentInChildren<engine::MeshRenderer>()) {
+  if (engine::GameObject* waiting = WaitingPiece()) {
+    waiting->transform().SetParent(&place, false);
+    waiting->transform().SetLocalPosition(kWaitingOffset);
+    waiting->SetActive(true);
+    if (auto* look = waiting->GetComponentInChildren<engine::MeshRenderer>()) {
       look->material()->colour = colour;
     }
-    if (auto* catalogued = waiting.GetComponent<CatalogHair>()) catalogued->damage = _damage;
+    if (auto* catalogued = waiting->GetComponent<CatalogHair>()) catalogued->damage = _damage;
   }
   if (auto* label = place.gameObject().GetComponentInChildren<engine::TextLabel>()) {
     label->SetText(WholeOrDecimalText::Format(_damage));
@@ -100,6 +105,16 @@ void CollectableHairController::Settle(engine::Transform& place) {
   // Out of the place at once, so the waiting piece is its second child from now on.
   transform().SetParent(nullptr);
   engine::Object::Destroy(&gameObject());
+}
+
+engine::GameObject* CollectableHairController::WaitingPiece() {
+  if (m_waiting || !_catalogaHair) return m_waiting.Get();
+  engine::GameObject& piece = gameObject().scene().Instantiate(*_catalogaHair, &transform());
+  piece.SetActive(false);
+  // Its own material now, so the colour it takes on arrival costs nothing then.
+  if (auto* look = piece.GetComponentInChildren<engine::MeshRenderer>(true)) look->material();
+  m_waiting = piece;
+  return &piece;
 }
 
 }  // namespace game

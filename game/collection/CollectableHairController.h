@@ -31,8 +31,8 @@ class CollectableHairController : public engine::Behaviour {
 
   // Units per second along the belt.
   float _speed = 15.0f;
-  // The waiting piece made in a catalogue place: it carries a CatalogHair and a renderer. Set
-  // in the scene.
+  // The waiting piece that takes this one's place in a catalogue place, made ahead: it carries
+  // a CatalogHair and a renderer. Set in the scene.
   std::shared_ptr<const engine::Prefab> _catalogaHair;
   // Set while riding the belt.
   bool _move = false;
@@ -45,6 +45,8 @@ class CollectableHairController : public engine::Behaviour {
   float damage() const { return _damage; }
   void SetDamage(float value) { _damage = value; }
 
+  // Makes the waiting piece ahead, so that settling in a place allocates nothing.
+  void Start() override;
   // Riding, and leaving the belt at the trigger point. Allocates nothing while riding.
   void Update() override;
 
@@ -63,6 +65,11 @@ class CollectableHairController : public engine::Behaviour {
   void LeaveBelt();
   // The hop has landed in place: a waiting piece of this damage replaces this one.
   void Settle(engine::Transform& place);
+  // The waiting piece of _catalogaHair, made on the first call: an inactive child of this
+  // piece until it settles; null without a template.
+  engine::GameObject* WaitingPiece();
+
+  engine::Ref<engine::GameObject> m_waiting;
 };
 
 }  // namespace game

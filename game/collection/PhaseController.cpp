@@ -58,11 +58,11 @@ void PhaseController::ReleaseRun() {
 }
 
 HairBehaviour* PhaseController::WeakestStrand(const PlayerController& player) {
-  m_strands.clear();
-  player.gameObject().GetComponentsInChildren(m_strands);
+  s_strands.clear();
+  player.gameObject().GetComponentsInChildren(s_strands);
   HairBehaviour* weakest = nullptr;
   float least = std::numeric_limits<float>::infinity();
-  for (HairBehaviour* strand : m_strands) {
+  for (HairBehaviour* strand : s_strands) {
     if (!strand->isActiveAndEnabled() || !(strand->damage() < least)) continue;
     weakest = strand;
     least = strand->damage();
@@ -89,19 +89,27 @@ void PhaseController::HandOut(CatalogHair& piece, HairBehaviour& strand) {
   }
   moving.SetParent(strand.target() != nullptr ? strand.target() : &strand.transform());
   engine::Tweens::Scale(moving, kHandOutScale, kHandOutSeconds);
-  const engine::Ref<CatalogHair> given(piece);
-  const engine::Ref<HairBehaviour> receiver(strand);
+  m_given = piece;
+  m_receiver = strand;
   engine::Tweens::LocalJump(moving, glm::vec3(0.0f), kHandOutHopHeight, 1, kHandOutSeconds)
-      .OnComplete([this, given, receiver] {
-        if (AudioManager* audio = AudioManager::Instance()) audio->Play(Sounds::kGate);
-        if (receiver) receiver->EvolvePhase(given->damage);
-        RunTally::Add(RunTally::Event::HairHandedOut);
-        // Off the tip at once: the strand's hierarchy no longer counts it from this frame on.
-        given->transform().SetParent(nullptr);
-        engine::Object::Destroy(&given->gameObject());
-        PhaseTriggered();
-      })
+      .OnComplete([this] { HandedOut(); })
       .SetTarget(*this);
+}
+
+void PhaseController::HandedOut() {
+  CatalogHair* given = m_given.Get();
+  // A piece destroyed on its way gives nothing; the next step still runs.
+  if (given == nullptr) {
+    PhaseTriggered();
+    return;
+  }
+  if (AudioManager* audio = AudioManager::Instance()) audio->Play(Sounds::kGate);
+  if (m_receiver) m_receiver->EvolvePhase(given->damage);
+  RunTally::Add(RunTally::Event::HairHandedOut);
+  // Off the tip at once: the strand's hierarchy no longer counts it from this frame on.
+  given->transform().SetParent(nullptr);
+  engine::Object::Destroy(&given->gameObject());
+  PhaseTriggered();
 }
 
 }  // namespace game

@@ -67,10 +67,17 @@ class PhaseController : public engine::Behaviour {
   // The first waiting piece of more damage than floor, in place order; or null.
   CatalogHair* PieceStrongerThan(float floor) const;
   void HandOut(CatalogHair& piece, HairBehaviour& strand);
+  // The hop of the hand-out under way has landed.
+  void HandedOut();
 
   std::shared_ptr<engine::Material> m_conveyorMaterial;
-  // Kept between steps so that finding the strands reuses its room.
-  std::vector<HairBehaviour*> m_strands;
+  // The hand-out under way, one at a time: the piece on its hop and the strand it joins. Kept
+  // here rather than in the hop's completion, whose captures then fit without the heap.
+  engine::Ref<CatalogHair> m_given;
+  engine::Ref<HairBehaviour> m_receiver;
+  // Shared by every station and kept between steps, so that finding the strands reuses its
+  // room.
+  static inline std::vector<HairBehaviour*> s_strands;
 };
 
 }  // namespace game

@@ -158,6 +158,8 @@ void AddPlaces(engine::Transform& rack, const Look& look, int count) {
     engine::GameObject& place = rack.gameObject().CreateChild("Place", PlacePosition(i, count));
     // Local +z towards the runner: the waiting lock sits in front of the board.
     place.transform().SetLocalRotation(facingRunner);
+    // Its pedestal, a lock hopping in and the waiting piece that takes the lock's place.
+    place.transform().ReserveChildren(3);
     // The one fixed child of an empty place.
     engine::GameObject& pedestal = place.CreateChild("Pedestal");
     engine::MeshRenderer::AddPart(pedestal, "Shelf", look.shelf,

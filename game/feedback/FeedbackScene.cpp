@@ -45,10 +45,14 @@ std::vector<Sound> GameSounds() {
 }
 
 // Enough bullets for a full volley pattern in flight and enough hit bursts for two seconds of
-// steady hits; the others are shown a few at a time. A pool that runs dry grows by one.
+// steady hits; the others are shown a few at a time, but for the dress icon's burst: each
+// experience orb that lands there shows one for two seconds, a combed lock's orbs land
+// together and the next lock's may land before those bursts end, so there is one for each
+// orb of the pool and some more. A pool that runs dry grows by one.
 constexpr int kBullets = 80;
 constexpr int kHitBursts = 40;
 constexpr int kFewBursts = 4;
+constexpr int kOrbLandingBursts = 48;
 
 std::vector<PooledObject> PoolRows(std::shared_ptr<const engine::Prefab> bulletTemplate,
                                    const ParticleManager& particles) {
@@ -57,10 +61,10 @@ std::vector<PooledObject> PoolRows(std::shared_ptr<const engine::Prefab> bulletT
   rows.push_back({particles.BulletHitParticle, kHitBursts});
   for (const auto* few : {&particles.ObstacleHitParticle, &particles.FinMoneyCollectParticle,
                           &particles.hairEvolveParticle, &particles.dressEvolveParticle,
-                          &particles.dressButtonPressParticle, &particles.starExplosionParticle,
-                          &particles.uiParticle}) {
+                          &particles.dressButtonPressParticle, &particles.starExplosionParticle}) {
     rows.push_back({*few, kFewBursts});
   }
+  rows.push_back({particles.uiParticle, kOrbLandingBursts});
   return rows;
 }
 

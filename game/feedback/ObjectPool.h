@@ -68,6 +68,8 @@ class ObjectPool : public Singleton<ObjectPool> {
   void ResetTransform(engine::GameObject& instance);
   // The template's idle list, or nullptr when the pool has none for it.
   IdleList* GetObjectPool(const engine::Prefab* prefab);
+  // Whether a row names the template, so that asking for it hands out an instance.
+  bool Keeps(const engine::Prefab* prefab) const { return FindRow(prefab) != nullptr; }
 
  private:
   const PooledObject* FindRow(const engine::Prefab* prefab) const;

@@ -227,20 +227,22 @@ void PlayerController::CollectMoney(engine::Collider& money) {
 }
 
 void PlayerController::EnterPhase() {
-  for (IPhaseShooter* shooter : gameObject().GetComponentsInChildren<IPhaseShooter>()) {
-    shooter->StopForPhase();
-  }
+  for (IPhaseShooter* shooter : Shooters()) shooter->StopForPhase();
   engine::Tweens::Kill(TweenIds::kShotTimer);
   currentSpeed = kPhaseSpeed;
   MoveCamera(CameraState::Phase);
 }
 
 void PlayerController::ExitPhase() {
-  for (IPhaseShooter* shooter : gameObject().GetComponentsInChildren<IPhaseShooter>()) {
-    shooter->ResumeAfterPhase();
-  }
+  for (IPhaseShooter* shooter : Shooters()) shooter->ResumeAfterPhase();
   currentSpeed = runSpeed;
   MoveCamera(CameraState::Run);
+}
+
+const std::vector<IPhaseShooter*>& PlayerController::Shooters() {
+  m_shooters.clear();
+  gameObject().GetComponentsInChildren(m_shooters);
+  return m_shooters;
 }
 
 }  // namespace game

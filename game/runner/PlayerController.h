@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -12,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/runner/IPhaseShooter.h"
 
 namespace game {
 
@@ -113,6 +115,11 @@ class PlayerController : public engine::Behaviour {
   void ReachFinishLine();
   void ReachRoadEnd(engine::Collider& end);
   void CollectMoney(engine::Collider& money);
+  // Everything below her that shoots, found again at each call into a list kept between calls,
+  // so a station allocates nothing.
+  const std::vector<IPhaseShooter*>& Shooters();
+
+  std::vector<IPhaseShooter*> m_shooters;
 };
 
 }  // namespace game

@@ -38,6 +38,7 @@ void SetUpManagers(const GameManagers& managers) {
       {XPParticle::Template(), XPParticle::kPoolSize});
   EconomyScene::Build(managers.Get<EX_IncrementalManager>());
   game.evolveText = EvolveText::MakeTemplate();
+  managers.Get<ObjectPool>().objectsToPool.push_back({game.evolveText, EvolveText::kPoolSize});
 }
 
 // The runner at the start of the track with the gorgon on her, on the game manager and the

@@ -7,6 +7,8 @@
 #include "engine/core/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/EX_TimeManager.h"
+#include "game/feedback/ObjectPool.h"
+#include "game/feedback/PooledInstance.h"
 #include "game/runner/LookAtCamera.h"
 #include "game/ui/FloatingText.h"
 
@@ -45,15 +47,28 @@ void EvolveText::Awake() {
   _rectTransform = gameObject().GetComponent<engine::RectTransform>();
   _text = gameObject().GetComponent<engine::TextLabel>();
   _spriteRenderer = gameObject().GetComponentInChildren<engine::Image>(true);
+  m_restingPlace = transform().localPosition();
+  if (_text) m_textAlpha = _text->alpha();
+  if (_spriteRenderer) m_iconAlpha = _spriteRenderer->alpha();
 }
 
-void EvolveText::Start() {
+void EvolveText::OnEnable() {
   if (!_text) {
     engine::Log::Error("[EvolveText] '" + gameObject().name() + "' has no text label");
     Remove();
     return;
   }
+  transform().SetLocalPosition(m_restingPlace);
+  _text->SetAlpha(m_textAlpha);
+  if (_spriteRenderer) _spriteRenderer->SetAlpha(m_iconAlpha);
   EX_TimeManager::Timer(kHoldSeconds, [this] { RiseAndFade(); }).SetTarget(*this);
+}
+
+void EvolveText::OnDisable() {
+  engine::Tweens::Kill(*this);
+  engine::Tweens::Kill(transform());
+  if (_text) engine::Tweens::Kill(*_text);
+  if (_spriteRenderer) engine::Tweens::Kill(*_spriteRenderer);
 }
 
 void EvolveText::SetText(std::string_view text) {
@@ -72,7 +87,12 @@ void EvolveText::RiseAndFade() {
 }
 
 void EvolveText::Remove() {
-  gameObject().scene().Destroy(FloatingText::Root(gameObject()));
+  engine::GameObject& root = FloatingText::Root(gameObject());
+  if (const auto* mark = root.GetComponent<PooledInstance>()) {
+    mark->owner().ReturnPooledObject(root);
+  } else {
+    gameObject().scene().Destroy(root);
+  }
 }
 
 }  // namespace game

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace engine {
 namespace {
@@ -106,6 +109,21 @@ TEST_F(TransformTest, ChildrenKeepOrderAndAreFoundByPath) {
   EXPECT_EQ(root.GetChild(2), nullptr);
   EXPECT_TRUE(deep.IsChildOf(root));
   EXPECT_EQ(&deep.root(), &root);
+}
+
+TEST_F(TransformTest, ReservedChildrenComeAndGoWithoutAllocating) {
+  Transform& holder = Make("holder");
+  Transform& first = Make("first");
+  Transform& second = Make("second");
+  holder.ReserveChildren(2);
+  const std::uint64_t before = AllocationCounter::count();
+  for (int round = 0; round < 3; ++round) {
+    first.SetParent(&holder);
+    second.SetParent(&holder);
+    first.SetParent(nullptr);
+    second.SetParent(nullptr);
+  }
+  EXPECT_EQ(AllocationCounter::count() - before, 0u);
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include "engine/tween/Tweens.h"
 #include "game/combat/BulletBehaviour.h"
 #include "game/core/EventManager.h"
+#include "game/core/SceneContract.h"
+#include "game/feedback/ObjectPool.h"
+#include "game/feedback/PooledInstance.h"
 #include "game/ui/EvolveText.h"
 #include "tests/game/character/GorgonTest.h"
-#include "game/core/SceneContract.h"
 
 namespace game {
 namespace {
@@ -163,6 +165,27 @@ TEST_F(HairTest, PhaseEvolveReplacesTheDamageAndFloatsTheNewTotal) {
               0.0f, 1e-4f);
   RunFrames(31);
   EXPECT_EQ(Label(), "5");
+}
+
+TEST_F(HairTest, PhaseEvolveTextComesFromThePoolWhenThePoolKeepsIt) {
+  ObjectPool::Instance()->objectsToPool.push_back({manager->evolveText, 0});
+  const auto floating = [this] {
+    return player->gameObject().GetComponentInChildren<EvolveText>();
+  };
+  strand->EvolvePhase(5.0f);
+  ASSERT_NE(floating(), nullptr);
+  const engine::Ref<engine::GameObject> text = floating()->transform().parent()->gameObject();
+  EXPECT_NE(text->GetComponent<PooledInstance>(), nullptr);
+  const std::size_t objects = scene().objectCount();
+  RunFrames(80);
+  EXPECT_EQ(floating(), nullptr);
+  ASSERT_TRUE(text) << "parked, not destroyed";
+
+  strand->EvolvePhase(6.0f);
+  ASSERT_NE(floating(), nullptr);
+  EXPECT_EQ(&floating()->transform().parent()->gameObject(), text.Get());
+  EXPECT_EQ(floating()->_text->text(), "+6");
+  EXPECT_EQ(scene().objectCount(), objects);
 }
 
 struct LoadCase {

@@ -225,5 +225,27 @@ TEST_F(CollectableHairTest, BeltsAndARidingPieceAllocateNothing) {
   EXPECT_FALSE(Lock(machine)->GetComponent<CollectableHairController>()->_collected);
 }
 
+TEST_F(CollectableHairTest, PieceSettlingInAPlaceAllocatesNothingOnceASettleHasBeenSeen) {
+  const PhaseController& station = AddStation(60.0f);
+  CollectableHair& first = AddMachine({0.0f, 0.0f, 10.0f}, 5.0f);
+  CollectableHair& second = AddMachine({0.0f, 0.0f, 20.0f}, 7.5f);
+  first.Interact();
+  RunSeconds(5.0f);
+  second.Interact();
+  RunSeconds(1.0f);
+  ASSERT_TRUE(Lock(second)->GetComponent<CollectableHairController>()->_move);
+  ASSERT_NE(Waiting(station, 0), nullptr);
+  // The label has shown that value before: the first layout of a text is the text's own.
+  Label(station, 1).SetText("7.5");
+  RunFrames(1);
+  Label(station, 1).SetText("");
+  const std::uint64_t before = AllocationCounter::count();
+  RunSeconds(5.0f);
+  EXPECT_EQ(AllocationCounter::count(), before);
+  ASSERT_NE(Waiting(station, 1), nullptr);
+  EXPECT_EQ(Waiting(station, 1)->damage, 7.5f);
+  EXPECT_EQ(Place(station, 1)->childCount(), 2);
+}
+
 }  // namespace
 }  // namespace game

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,8 +15,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/EX_TimeManager.h"
+#include "game/feedback/ObjectPool.h"
 #include "game/ui/EvolveText.h"
 #include "game/ui/PopupText.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/GameTest.h"
 
 namespace game {
@@ -80,6 +83,40 @@ TEST_F(FloatingTexts, EvolveTextHoldsThenRisesWhileFadingAndGoesWithItsRoot) {
   EXPECT_FALSE(root);
   ASSERT_TRUE(player);
   EXPECT_EQ(scene().objectCount(), before);
+}
+
+// A pooled evolve text goes back to its pool at its end, and its next showing starts from its
+// resting look, without the heap.
+TEST_F(FloatingTexts, PooledEvolveTextGoesBackAndShowsAgainFromItsRestingLook) {
+  const auto prefab = EvolveText::MakeTemplate();
+  engine::GameObject& holder = scene().CreateGameObject("ObjectPool");
+  holder.SetActive(false);
+  auto& pool = holder.AddComponent<ObjectPool>();
+  pool.objectsToPool = {{prefab, 1}};
+  holder.SetActive(true);
+  const auto show = [&] {
+    engine::GameObject* root = pool.GetPooledObject(prefab.get(), glm::vec3(0.0f, 2.0f, 5.0f),
+                                                    glm::quat(1, 0, 0, 0), &player->transform());
+    EvolveText& text = *root->GetComponentInChildren<EvolveText>();
+    text.SetText("+5");
+    return &text;
+  };
+  const EvolveText* first = show();
+  RunSeconds(1.3f);
+  ASSERT_EQ(pool.GetObjectPool(prefab.get())->size(), 1u) << "back in the pool";
+  EXPECT_FALSE(first->gameObject().activeInHierarchy());
+
+  const std::uint64_t before = AllocationCounter::count();
+  const EvolveText* again = show();
+  EXPECT_EQ(again, first);
+  EXPECT_EQ(again->_text->alpha(), 1.0f);
+  EXPECT_EQ(again->transform().localPosition().y, 0.0f);
+  RunSeconds(0.6f);
+  EXPECT_GT(again->transform().localPosition().y, 0.0f);
+  EXPECT_LT(again->_text->alpha(), 1.0f);
+  RunSeconds(0.7f);
+  EXPECT_EQ(pool.GetObjectPool(prefab.get())->size(), 1u);
+  EXPECT_EQ(AllocationCounter::count(), before);
 }
 
 // An evolve text goes with the floating text it belongs to, whatever object it sits on, and
