@@ -22,7 +22,7 @@ constexpr float kSceneryBehind = 60.0f;
 constexpr float kSceneryBeyond = 420.0f;
 // Near pieces: one a side every this many units, from this far off the road's edge, spread over
 // this much more.
-constexpr float kNearStep = 9.0f;
+constexpr float kNearStep = 11.0f;
 constexpr float kNearOffset = 3.5f;
 constexpr float kNearSpread = 28.0f;
 // Hills: one a side every this many units, this far out and spread.
@@ -33,7 +33,6 @@ constexpr float kHillSpread = 90.0f;
 constexpr float kMostPiecesASide = 400.0f;
 
 constexpr glm::vec3 kCypressGreen{0.18f, 0.42f, 0.28f};
-constexpr glm::vec3 kBark{0.42f, 0.3f, 0.22f};
 constexpr glm::vec3 kMarble{0.95f, 0.93f, 0.88f};
 constexpr float kBoulderShade = 0.72f;
 constexpr float kHillShade = 0.86f;
@@ -41,14 +40,11 @@ constexpr float kHillShade = 0.86f;
 // The meshes and materials every piece shares.
 struct Kit {
   std::shared_ptr<engine::Mesh> crown = engine::MeshFactory::Cone(0.9f, 4.6f, 12);
-  std::shared_ptr<engine::Mesh> trunk = engine::MeshFactory::Cylinder(0.16f, 0.9f, 8);
   std::shared_ptr<engine::Mesh> shaft = engine::MeshFactory::Cylinder(0.42f, 1.0f, 14);
   std::shared_ptr<engine::Mesh> slab = engine::MeshFactory::Box({1.15f, 0.3f, 1.15f});
   std::shared_ptr<engine::Mesh> round = engine::MeshFactory::Sphere(1.0f, 14, 8);
   std::shared_ptr<engine::Material> leaves =
       std::make_shared<engine::Material>("Cypress", glm::vec4(kCypressGreen, 1.0f));
-  std::shared_ptr<engine::Material> bark =
-      std::make_shared<engine::Material>("Bark", glm::vec4(kBark, 1.0f));
   std::shared_ptr<engine::Material> marble =
       std::make_shared<engine::Material>("Marble", glm::vec4(kMarble, 1.0f));
   std::shared_ptr<engine::Material> stone;
@@ -67,23 +63,22 @@ class Layout {
   std::minstd_rand m_random;
 };
 
+// One renderer a piece (a column's capital its only second), so the scenery adds little to
+// each frame's list of things to draw.
 void AddCypress(engine::GameObject& parent, const Kit& kit, const glm::vec3& at, float height) {
-  engine::GameObject& tree = parent.CreateChild("Cypress", at);
+  auto& tree = engine::MeshRenderer::AddPart(parent, "Cypress", kit.crown,
+                                             at + glm::vec3(0.0f, 2.3f * height, 0.0f), kit.leaves);
   tree.transform().SetLocalScale(glm::vec3(height));
-  engine::MeshRenderer::AddPart(tree, "Trunk", kit.trunk, {0.0f, 0.45f, 0.0f}, kit.bark);
-  engine::MeshRenderer::AddPart(tree, "Crown", kit.crown, {0.0f, 0.8f, 0.0f}, kit.leaves);
 }
 
 void AddColumn(engine::GameObject& parent, const Kit& kit, const glm::vec3& at, float height,
                bool broken) {
-  engine::GameObject& column = parent.CreateChild("Column", at);
-  engine::MeshRenderer::AddPart(column, "Base", kit.slab, {0.0f, 0.15f, 0.0f}, kit.marble);
-  auto& shaft = engine::MeshRenderer::AddPart(column, "Shaft", kit.shaft,
-                                              {0.0f, 0.3f + height / 2.0f, 0.0f}, kit.marble);
+  auto& shaft = engine::MeshRenderer::AddPart(
+      parent, "Column", kit.shaft, at + glm::vec3(0.0f, height / 2.0f, 0.0f), kit.marble);
   shaft.transform().SetLocalScale({1.0f, height, 1.0f});
   if (!broken) {
-    engine::MeshRenderer::AddPart(column, "Capital", kit.slab, {0.0f, 0.45f + height, 0.0f},
-                                  kit.marble);
+    engine::MeshRenderer::AddPart(parent, "Capital", kit.slab,
+                                  at + glm::vec3(0.0f, height + 0.15f, 0.0f), kit.marble);
   }
 }
 
