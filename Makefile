@@ -1,5 +1,5 @@
 # The two commands of the README, and a few more for developers.
-.PHONY: play test bench asan deps
+.PHONY: play test bench asan deps balance
 
 ARGS ?=
 
@@ -29,3 +29,12 @@ bench: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release --target snakelocks_bench
 	./build/release/bench/snakelocks_bench $(ARGS)
+
+# The balance run: the bot plays the 85 levels of the order from a fresh save, shopping between
+# them; the plots of its report go to docs/balance/. Debian's python has python3-matplotlib.
+balance: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release --target snakelocks
+	./build/release/apps/snakelocks/snakelocks --headless --autoplay --levels 85 --seed 1 \
+	  --report build/release/balance.json
+	/usr/bin/python3 scripts/plot_balance.py build/release/balance.json docs/balance

@@ -12,6 +12,8 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libgl1-mesa-dri libstb-dev fonts-dejavu-core
   # tests and benchmarks (Xvfb runs the window test; xvfb-run needs xauth)
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+  # the balance plots (make balance)
+  python3-matplotlib
 )
 
 missing=()

@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <utility>
+
+#include "apps/snakelocks/BalanceRun.h"
 
 namespace snakelocks {
 
@@ -90,7 +93,8 @@ void AddFlags(CLI::App& cli, Flags& flags) {
                  "(else of 1/60 s), at least one frame")
       ->check(Within(std::numeric_limits<float>::denorm_min(), FLT_MAX, "more than 0"));
   cli.add_option("--fixed-dt", flags.fixedDt,
-                 "Every frame lasts exactly this many seconds (default: the real clock)")
+                 "Every frame lasts exactly this many seconds (default: the real clock; 1/60 s "
+                 "under --levels)")
       ->check(Within(0.0001, 1.0, "0.0001 to 1"));
   cli.add_option("--data-dir", flags.dataDir, "Folder for preferences and records");
   cli.add_option("--assets-dir", flags.assetsDir, "Folder the levels and game data are read from")
@@ -103,6 +107,18 @@ void AddFlags(CLI::App& cli, Flags& flags) {
       ->check(Within(0, FLT_MAX, "0 or more"));
   cli.add_flag("--autoplay", flags.autoplay, "A bot starts play and steers");
   cli.add_option("--report", flags.report, "Write a JSON summary of the run when it ends");
+  cli.add_option("--levels", flags.levels,
+                 "The balance run: the bot plays this many levels of the order in a row, "
+                 "shopping between them, from a fresh save unless --data-dir is given (a lost "
+                 "level is played again, as the game does); a level not over after " +
+                     std::to_string(static_cast<int>(BalanceRun::kGiveUpSeconds)) +
+                     " s of game time is given up, counted as lost, and the next one plays. The "
+                     "report lists every level played under \"levels\"")
+      ->check(Within(1, INT_MAX, "1 or more"))
+      ->needs("--headless")
+      ->needs("--autoplay")
+      ->excludes("--frames")
+      ->excludes("--seconds");
   cli.add_option("--level", flags.level,
                  "Play this level (1-based) of the level order; it becomes the saved level")
       ->check(Within(1, INT_MAX, "1 or more"));
@@ -113,6 +129,53 @@ void AddFlags(CLI::App& cli, Flags& flags) {
                      " (1280x720: landscape); default: portrait 9:16, at most 85% of the "
                      "desktop's height and 540x960; it stays resizable")
       ->check(WindowSizeCheck());
+  // Stored through a function: given without files, CLI11 would leave an optional list unset,
+  // and it passes one empty text for them here.
+  cli.add_option_function<std::vector<std::string>>(
+         "--validate",
+         [&flags](std::vector<std::string> files) {
+           std::erase(files, std::string());
+           flags.validate = std::move(files);
+         },
+         "Check these level and game data files (default: every levels/Level_*.json and "
+         "game.json of --assets-dir) as the game reads them, print each fault as "
+         "FILE: PLACE: PROBLEM and a summary, then quit; exit 1 on any fault. Warnings, "
+         "marked (warning), do not fail the check: values that load but play oddly, a "
+         "gate's neighbour naming no other gate, a name several gates share while a "
+         "neighbour names it, a hair machine with no phase station at or beyond its z, "
+         "an object off the track (z before 0 or past its length)")
+      ->expected(0, -1);
+  cli.add_option("--map", flags.map,
+                 "Show this level (1-based) of the level order from above, the whole course from "
+                 "left to right, screens hidden and nothing playing; it becomes the saved level, "
+                 "as with --level; the window defaults to " +
+                     std::string(kMapWindow) + "; with --screenshot it writes the map")
+      ->check(Within(1, INT_MAX, "1 or more"))
+      ->excludes("--level")
+      ->excludes("--autoplay");
+  cli.add_option("--record", flags.record,
+                 "Write the run to this file when it ends, for --replay: the seed (from the "
+                 "clock unless --seed), the frame length (--fixed-dt, else 1/60 s), the level, "
+                 "the preferences it started from and every frame's input, the player's or the "
+                 "bot's")
+      ->excludes("--levels")
+      ->excludes("--map");
+  cli.add_option("--replay", flags.replay,
+                 "Play a --record file again, headless or in the window, with its seed, frame "
+                 "length, level and starting preferences, in a fresh data folder unless "
+                 "--data-dir is given (its preferences are replaced by the recorded ones); the "
+                 "recorded input stands in for the player's and the bot's, and the run stops "
+                 "after the last recorded frame. A damaged file or one of another version is "
+                 "refused")
+      ->excludes("--record")
+      ->excludes("--autoplay")
+      ->excludes("--seed")
+      ->excludes("--fixed-dt")
+      ->excludes("--level")
+      ->excludes("--frames")
+      ->excludes("--seconds")
+      ->excludes("--levels")
+      ->excludes("--map");
 }
 
 // A headless run has no window to photograph or size.
@@ -123,7 +186,8 @@ void CheckCombinations(const Flags& flags) {
     const char* flag;
     const char* use;
   } windowFlags[] = {{!flags.screenshot.empty(), "--screenshot", "needs a window to draw"},
-                     {!flags.window.empty(), "--window", "sizes the window"}};
+                     {!flags.window.empty(), "--window", "sizes the window"},
+                     {flags.map > 0, "--map", "draws the level in the window"}};
   for (const auto& windowFlag : windowFlags) {
     if (windowFlag.given) {
       throw CLI::ValidationError(

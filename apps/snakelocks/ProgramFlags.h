@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -26,10 +27,19 @@ struct Flags {
   std::string report;
   int level = 0;
   std::string window;  // "WxH"; empty: a size that fits the desktop
+  int map = 0;         // 1-based level drawn from above; 0: the game plays
+  // --validate: the files to check (empty: every level and the game data); unset: no check
+  std::optional<std::vector<std::string>> validate;
+  // --levels: levels the bot plays in a row; 0: a run of frames
+  int levels = 0;
+  std::string record;  // --record: the file the run's input is written to
+  std::string replay;  // --replay: the recording played back
 };
 
 // A headless run without a limit would never end: it stops after ten seconds of frames.
 constexpr int kDefaultHeadlessFrames = 600;
+// The window of --map without --window: wide, for a course of about 500 units by 10.
+constexpr const char* kMapWindow = "7680x200";
 
 // Every flag of the program, with its checks and its help text.
 void AddFlags(CLI::App& cli, Flags& flags);

@@ -3,20 +3,28 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "apps/snakelocks/BalanceRun.h"
 #include "apps/snakelocks/ProgramFlags.h"
+#include "apps/snakelocks/Replay.h"
+#include "apps/snakelocks/Validate.h"
 #include "engine/app/Application.h"
 #include "engine/app/sdl/WindowedRunner.h"
+#include "engine/core/AssetReloader.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/ScriptedInput.h"
 #include "engine/core/Time.h"
+#include "game/analytics/LevelLog.h"
 #include "game/analytics/RunReport.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/core/EX_LevelManager.h"
 #include "game/core/SceneContract.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/LevelMap.h"
+#include "game/ui/AssetErrorBanner.h"
 
 namespace {
 
@@ -24,16 +32,25 @@ using snakelocks::Flags;
 
 engine::WindowOptions WindowOptionsOf(const Flags& flags) {
   engine::WindowOptions options;
-  options.size = snakelocks::ParseWindowSize(flags.window);
+  const bool mapSize = flags.map > 0 && flags.window.empty();
+  options.size = snakelocks::ParseWindowSize(mapSize ? snakelocks::kMapWindow : flags.window);
   return options;
 }
 
 // The game scene, with the bot and the report when asked for; runs again at every reload.
-engine::Scene::Builder GameBuilder(const Flags& flags, engine::ScriptedInput& bot) {
-  return [&flags, &bot](engine::Scene& scene) {
+engine::Scene::Builder GameBuilder(const Flags& flags, engine::ScriptedInput& bot,
+                                   snakelocks::Replay& replay) {
+  return [&flags, &bot, &replay](engine::Scene& scene) {
     game::BuildGameScene(scene);
+    replay.AddTo(scene);
     if (flags.autoplay) game::AutoPlayer::AddTo(scene, bot);
+    if (flags.levels > 0) game::LevelLog::AddTo(scene, flags.levels);
     if (!flags.report.empty()) game::RunReport::AddTo(scene, flags.report);
+    if (flags.map > 0) game::LevelMap::AddTo(scene);
+    // A designer edits the levels and game data while the window shows them.
+    if (!flags.headless) {
+      game::AssetErrorBanner::Build(scene, engine::AssetReloader::EnsureIn(scene));
+    }
   };
 }
 
@@ -71,12 +88,20 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& error) {
     return cli.exit(error);
   }
+  if (flags.validate) return snakelocks::Validate(*flags.validate, flags.assetsDir);
+  // Made before the application, which uses the data folder it may make until it shuts down.
+  std::optional<snakelocks::BalanceRun> balance;
+  if (flags.levels > 0) balance.emplace(flags);
+  snakelocks::Replay replay;
+  if (!replay.Prepare(flags)) return 1;
 
   engine::ApplicationOptions options;
   options.dataDirectory = flags.dataDir;
   options.assetsDirectory = flags.assetsDir;
   options.fixedFrameSeconds = flags.fixedDt;
   options.seed = flags.seed;
+  // Nothing looks at a headless run's pictures.
+  options.buildFrames = !flags.headless;
   // The bot's finger, made before the application, which reads it until it shuts down.
   engine::ScriptedInput bot;
   engine::Application app(std::move(options));
@@ -90,22 +115,28 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  if (flags.level > 0) {
-    engine::PlayerPrefs::SetInt(game::PrefKeys::kLevel, flags.level - 1);
+  replay.Begin(app);
+  if (const int level = flags.map > 0 ? flags.map : flags.level; level > 0) {
+    engine::PlayerPrefs::SetInt(game::PrefKeys::kLevel, level - 1);
   }
-  engine::Scene& scene = app.LoadScene(GameBuilder(flags, bot));
+  engine::Scene& scene = app.LoadScene(GameBuilder(flags, bot, replay));
   ReportLevelPastTheOrder(flags);
 
   if (flags.headless) {
-    const int limit = snakelocks::FrameLimit(flags);
-    app.RunFrames(limit > 0 ? limit : snakelocks::kDefaultHeadlessFrames);
+    if (balance) {
+      balance->Play(app);
+    } else {
+      const int limit = snakelocks::FrameLimit(flags);
+      app.RunFrames(limit > 0 ? limit : snakelocks::kDefaultHeadlessFrames);
+    }
     PrintSummary(app, scene.objectCount());
     app.Shutdown();
-    return 0;
+    return replay.Finish() ? 0 : 1;
   }
   engine::WindowedRunOptions run;
   run.maxFrames = snakelocks::FrameLimit(flags);
   if (!flags.screenshot.empty()) run.screenshotFile = flags.screenshot;
   run.screenshotAtSeconds = flags.screenshotAt;
-  return window->Run(run) == engine::WindowedRunResult::Done ? 0 : 1;
+  const bool shown = window->Run(run) == engine::WindowedRunResult::Done;
+  return replay.Finish() && shown ? 0 : 1;
 }

@@ -146,8 +146,8 @@ void Application::RunFrame() {
 void Application::AdvanceEffectsAndRender() {
   ParticleSystem::AdvanceAll(Time::deltaTime());
   TrailRenderer::AdvanceAll(Time::deltaTime());
-  m_ui.Update({Screen::width(), Screen::height()});
-  m_renderer.Render(*m_scene, *m_renderBackend);
+  m_ui.Update({Screen::width(), Screen::height()}, m_options.buildFrames);
+  if (m_options.buildFrames) m_renderer.Render(*m_scene, *m_renderBackend);
 }
 
 void Application::RunFrames(int count) {

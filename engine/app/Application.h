@@ -31,6 +31,9 @@ struct ApplicationOptions {
   float fixedFrameSeconds = 0.0f;
   // Seed of the shared random generator; none: a seed from the clock.
   std::optional<std::uint32_t> seed;
+  // Build each frame's picture (the renderer's frame and the UI's batches). A headless tool
+  // that looks at none of it turns it off; the simulation and the UI's layout run either way.
+  bool buildFrames = true;
 };
 
 // The main loop: owns the scene and the engine's systems and runs one frame at a time in the

@@ -34,9 +34,13 @@ class Log {
 };
 
 // While alive, collects every log line instead of printing it (the innermost capture wins).
+// An echoing capture collects the lines and passes them on as well, to the capture outside it
+// or to stderr: a tool that shows an error keeps it in the log.
 class LogCapture {
  public:
-  LogCapture();
+  enum class Echo { No, Yes };
+
+  explicit LogCapture(Echo echo = Echo::No);
   ~LogCapture();
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
@@ -51,6 +55,7 @@ class LogCapture {
   friend class Log;
   std::vector<LogLine> m_lines;
   LogCapture* m_outer;
+  Echo m_echo;
 };
 
 const char* ToString(LogLevel level);

@@ -6,6 +6,7 @@
 #include <map>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -23,10 +24,16 @@ struct RegisteredLoader {
 // Keyed by the file below the root, so names differing only in folder case share one asset.
 using AssetKey = std::pair<std::type_index, std::string>;
 
+// The name is the first one asked for, so that a reload's errors read as the load's did.
+struct LoadedAsset {
+  std::string name;
+  std::shared_ptr<const void> asset;
+};
+
 struct Registry {
   std::filesystem::path root;
   std::unordered_map<std::type_index, RegisteredLoader> loaders;
-  std::map<AssetKey, std::shared_ptr<const void>> loaded;
+  std::map<AssetKey, LoadedAsset> loaded;
 };
 
 std::shared_ptr<const void> LoadJson(const AssetSource& source) {
@@ -138,7 +145,7 @@ std::shared_ptr<const void> Resources::LoadErased(std::type_index type, std::str
   }
   AssetKey key{type, RelativeFile(name, loader->second.extension)};
   if (const auto found = registry.loaded.find(key); found != registry.loaded.end()) {
-    return found->second;
+    return found->second.asset;
   }
   const AssetSource source{registry.root / key.second, name};
   std::error_code error;
@@ -148,8 +155,26 @@ std::shared_ptr<const void> Resources::LoadErased(std::type_index type, std::str
     return nullptr;
   }
   auto asset = RunLoader(loader->second, source);
-  if (asset != nullptr) registry.loaded.emplace(std::move(key), asset);
+  if (asset != nullptr)
+    registry.loaded.emplace(std::move(key), LoadedAsset{std::string(name), asset});
   return asset;
+}
+
+bool Resources::ReloadFile(std::string_view relativeFile) {
+  Registry& registry = TheRegistry();
+  const std::filesystem::path path = registry.root / relativeFile;
+  std::vector<std::pair<LoadedAsset*, std::shared_ptr<const void>>> fresh;
+  bool loadedAll = true;
+  for (auto& [key, loaded] : registry.loaded) {
+    if (key.second != relativeFile) continue;
+    const AssetSource source{path, loaded.name};
+    std::shared_ptr<const void> asset = RunLoader(registry.loaders.at(key.first), source);
+    loadedAll = loadedAll && asset != nullptr;
+    fresh.emplace_back(&loaded, std::move(asset));
+  }
+  if (!loadedAll) return false;
+  for (auto& [loaded, asset] : fresh) loaded->asset = std::move(asset);
+  return true;
 }
 
 }  // namespace engine

@@ -60,6 +60,11 @@ class Resources {
 
   // Forgets every loaded asset: holders keep theirs, the next Load reads the file again.
   static void UnloadAll();
+  // Reads a file below the root again ("levels/Level_3.json", as Load resolves names) for
+  // every asset loaded from it, each through its type's loader. Only when all of them load do
+  // they replace the loaded ones (holders keep theirs); otherwise every one loaded before stays
+  // in use and the loaders' errors are in the log. True also when nothing was loaded from it.
+  static bool ReloadFile(std::string_view relativeFile);
 
  private:
   using ErasedLoader = std::function<std::shared_ptr<const void>(const AssetSource&)>;

@@ -50,15 +50,21 @@ glm::mat4 Camera::ViewMatrix() const {
 }
 
 glm::mat4 Camera::ProjectionMatrix(float aspect) const {
+  if (orthographic) {
+    const float halfWidth = orthographicSize * aspect;
+    return glm::ortho(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClipPlane,
+                      farClipPlane);
+  }
   return glm::perspective(fieldOfView * Mathf::Deg2Rad, aspect, nearClipPlane, farClipPlane);
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
-  const glm::vec4 clip = ProjectionMatrix(Screen::aspect()) * ViewMatrix() * glm::vec4(world, 1.0f);
-  // clip.w is the distance along the camera's forward; at 0 the point has no screen position.
-  const float distance = clip.w;
-  const float divisor = std::abs(distance) > 1e-7f ? distance : 1e-7f;
+  const glm::vec4 eye = ViewMatrix() * glm::vec4(world, 1.0f);
+  const glm::vec4 clip = ProjectionMatrix(Screen::aspect()) * eye;
+  // In perspective clip.w is the distance; at 0 the point has no screen position.
+  const float divisor = std::abs(clip.w) > 1e-7f ? clip.w : 1e-7f;
   const glm::vec2 ndc = glm::vec2(clip) / divisor;
+  const float distance = -eye.z;  // eye space looks down -z
   return {(ndc.x * 0.5f + 0.5f) * static_cast<float>(Screen::width()),
           (ndc.y * 0.5f + 0.5f) * static_cast<float>(Screen::height()), distance};
 }
@@ -66,7 +72,8 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
   const glm::vec2 ndc(screen.x / static_cast<float>(Screen::width()) * 2.0f - 1.0f,
                       screen.y / static_cast<float>(Screen::height()) * 2.0f - 1.0f);
-  const float halfHeight = HalfHeightAtUnitDistance(fieldOfView) * screen.z;
+  const float halfHeight =
+      orthographic ? orthographicSize : HalfHeightAtUnitDistance(fieldOfView) * screen.z;
   const glm::vec3 local(ndc.x * halfHeight * Screen::aspect(), ndc.y * halfHeight, screen.z);
   return transform().position() + transform().rotation() * local;
 }

@@ -10,16 +10,20 @@
 
 namespace engine {
 
-// A perspective view from its object's transform, looking along its forward (+z) with its up
-// as up. Screen points are pixels of the drawable (Screen), origin at the bottom left, y up,
-// and z the distance in world units in front of the camera along its forward.
+// A perspective or orthographic view from its object's transform, looking along its forward
+// (+z) with its up as up. Screen points are pixels of the drawable (Screen), origin at the
+// bottom left, y up, and z the distance in world units in front of the camera along its forward.
 class Camera final : public Behaviour {
  public:
   Camera() = default;
   ~Camera() override;
 
-  // Vertical field of view in degrees.
+  // Vertical field of view in degrees; perspective only.
   float fieldOfView = 60.0f;
+  // Parallel projection: sizes on screen do not shrink with distance (maps, plans).
+  bool orthographic = false;
+  // Half the view's height in world units; orthographic only.
+  float orthographicSize = 5.0f;
   // Distances in world units of the nearest and farthest things drawn.
   float nearClipPlane = 0.3f;
   float farClipPlane = 500.0f;

@@ -142,7 +142,7 @@ std::unique_ptr<Font> UiSystem::LoadFont(FontStyle style) const {
   return nullptr;
 }
 
-void UiSystem::Update(glm::ivec2 screenSize) {
+void UiSystem::Update(glm::ivec2 screenSize, bool paint) {
   ++m_frame;
   if (screenSize.x <= 0 || screenSize.y <= 0) {
     EndPress(m_press.target.Get(), PointerEvent{});
@@ -154,7 +154,7 @@ void UiSystem::Update(glm::ivec2 screenSize) {
   // Click actions may have made or destroyed canvases.
   SortCanvases();
   LayOut(glm::vec2(screenSize));
-  Paint();
+  if (paint) Paint();
 }
 
 void UiSystem::CollectCanvas(std::vector<const QuadBatch*>& out) const {

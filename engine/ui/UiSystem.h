@@ -55,8 +55,9 @@ class UiSystem final : public OverlayCollector {
   static UiSystem* current() { return s_current; }
 
   // One UI frame for a drawable of screenSize pixels (see above). A size that is not positive
-  // (a minimised window) draws nothing and ends any press.
-  void Update(glm::ivec2 screenSize);
+  // (a minimised window) draws nothing and ends any press. Without paint the layout and the
+  // pointer run but no batches are built (a headless run draws nothing).
+  void Update(glm::ivec2 screenSize, bool paint = true);
   // Appends this frame's canvas batches in draw order (later on top). Valid until the next
   // Update or the end of the frame, whichever comes first.
   void CollectCanvas(std::vector<const QuadBatch*>& out) const override;

@@ -7,6 +7,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "game/analytics/LevelLog.h"
 #include "game/core/EX_GameManager.h"
 #include "game/core/EX_LevelManager.h"
 #include "game/core/RunTally.h"
@@ -60,7 +61,7 @@ void RunReport::LateUpdate() {
 
 nlohmann::json RunReport::Fields() const {
   using Event = RunTally::Event;
-  return {
+  nlohmann::json fields = {
       {"level", m_level},
       {"state", m_state},
       {"frames", engine::Time::frameCount()},
@@ -79,6 +80,10 @@ nlohmann::json RunReport::Fields() const {
       {"highScoreZ", engine::PlayerPrefs::GetFloat(PrefKeys::kHighScoreZ, 0.0f)},
       {"errors", engine::Log::errorCount()},
   };
+  if (const LevelLog* levels = gameObject().scene().FindObjectOfType<LevelLog>()) {
+    fields["levels"] = levels->Json();
+  }
+  return fields;
 }
 
 void RunReport::OnApplicationQuit() {

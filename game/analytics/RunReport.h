@@ -17,8 +17,9 @@ namespace game {
 // the program quits, with the level (1-based), the game state ("Pause", "Play", "Win",
 // "Lose"), frames, game seconds, the runner's z, the run's tallies (shots, hits, gates,
 // obstacles, walls, hair pieces collected and handed out, messy hair combed), the level's and the
-// saved money, the high score and the count of error lines. A field whose subsystem does not exist
-// yet is 0. The report lives across scene reloads, so it covers the whole run.
+// saved money, the high score and the count of error lines; with a LevelLog in the scene, its
+// "levels" too. A field whose subsystem does not exist yet is 0. The report lives across scene
+// reloads, so it covers the whole run.
 class RunReport : public engine::Behaviour {
  public:
   // The report of the scene's run, made on the first call (the tallies start from zero then).

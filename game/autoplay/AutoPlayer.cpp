@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/EX_GameManager.h"
@@ -58,6 +59,22 @@ const engine::GameObject* AffordableUpgrade() {
   return nullptr;
 }
 
+// The control of the result panel the bot taps next, null while none shows: after a win the
+// continue control that pays the reward, then the next-level control that shows in its place;
+// after a loss the game-over panel's, which plays the level again.
+const engine::GameObject* ResultControl(STATE state) {
+  const EX_UIManager* screens = EX_UIManager::Instance();
+  if (screens == nullptr) return nullptr;
+  if (state == STATE::Lose) {
+    if (!Shown(screens->gameOverPanel)) return nullptr;
+    const auto* replay = screens->gameOverPanel->GetComponentInChildren<engine::Button>();
+    return replay != nullptr ? &replay->gameObject() : nullptr;
+  }
+  if (Shown(screens->cntIncButton)) return screens->cntIncButton.Get();
+  if (Shown(screens->nextLevelButton)) return screens->nextLevelButton.Get();
+  return nullptr;
+}
+
 }  // namespace
 
 AutoPlayer& AutoPlayer::AddTo(engine::Scene& scene, engine::ScriptedInput& input) {
@@ -81,12 +98,14 @@ void AutoPlayer::Update() {
       Steer();
       break;
     case STATE::Win:
-      TakeReward();
-      break;
     case STATE::Lose:
-      Lift();
+      TapResult(manager->state);
       break;
   }
+}
+
+void AutoPlayer::OnDestroy() {
+  Lift();
 }
 
 void AutoPlayer::WaitAndTap() {
@@ -144,16 +163,13 @@ void AutoPlayer::MoveFinger(float pixels) {
   m_input->MoveFinger(m_fingerId, m_finger);
 }
 
-void AutoPlayer::TakeReward() {
-  // A press in one frame and the lift in the next is a tap on the continue control.
+void AutoPlayer::TapResult(STATE state) {
+  // A press in one frame and the lift in the next is a tap on the control.
   if (m_fingerDown) {
     Lift();
     return;
   }
-  const EX_UIManager* screens = EX_UIManager::Instance();
-  if (screens != nullptr && screens->cntIncButton && screens->cntIncButton->activeInHierarchy()) {
-    TapOn(*screens->cntIncButton);
-  }
+  if (const engine::GameObject* control = ResultControl(state)) TapOn(*control);
 }
 
 void AutoPlayer::TapOn(const engine::GameObject& control) {

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ScriptedInput.h"
 #include "game/autoplay/RoadAhead.h"
+#include "game/core/EX_GameManager.h"
 
 namespace engine {
 class GameObject;
@@ -17,9 +18,9 @@ namespace game {
 // the upgrades it can afford, the most helpful first, then taps to play;
 // while the gorgon runs it drags her through the better gate of each pair and around the
 // obstacles ahead, and weaves her from side to side across the track where nothing asks for a
-// lane; when the level is won it takes the reward on the level-complete panel, and when the run
-// is lost it lifts its finger. It acts only through its input, so it plays
-// the real game.
+// lane; when the level is won it takes the reward on the level-complete panel and goes on to the
+// next level, and when the run is lost it taps the game-over panel's control to try again. It
+// acts only through its input, so it plays the real game.
 class AutoPlayer : public engine::Behaviour {
  public:
   // Seconds on the start screen before the tap, and of one weave from side to side and back.
@@ -35,12 +36,16 @@ class AutoPlayer : public engine::Behaviour {
   // Takes over the game's input: the window's own is installed before the first frame.
   void Start() override;
   void Update() override;
+  // A bot that leaves with the scene lifts its finger: the input outlives it, and the next
+  // scene's bot starts with the finger up.
+  void OnDestroy() override;
 
  private:
   void WaitAndTap();
   void Steer();
-  // Taps the level-complete panel's continue control once it shows.
-  void TakeReward();
+  // After the run: taps the result panel's controls as they show (the reward and the next
+  // level after a win, trying again after a loss).
+  void TapResult(EX_GameManager::STATE state);
   // Puts the finger down on the middle of a control of the screen's canvas.
   void TapOn(const engine::GameObject& control);
   void Lift();

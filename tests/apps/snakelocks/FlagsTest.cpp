@@ -1,31 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "tests/apps/snakelocks/ProgramRun.h"
 #include "tests/support/TempDirectory.h"
 
 namespace {
 
-struct Outcome {
-  int exitCode = -1;
-  std::string output;  // stdout and stderr together, in order
-};
-
-Outcome RunProgram(const std::string& command) {
-  Outcome outcome;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return outcome;
-  char buffer[4096];
-  while (std::fgets(buffer, sizeof(buffer), pipe) != nullptr) outcome.output += buffer;
-  const int status = pclose(pipe);
-  outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return outcome;
-}
+using snakelocks::testing::Outcome;
+using snakelocks::testing::RunProgram;
 
 std::string FirstLine(const std::string& text) {
   return text.substr(0, text.find('\n'));
@@ -61,6 +47,19 @@ const FlagCase kCases[] = {
     {"--seconds 0.001", true, "snakelocks: 1 frames"},
     {"--fixed-dt 0.5 --seconds 0.2", true, "snakelocks: 1 frames"},
     {"--level 99 --frames 1", true, "snakelocks: --level 99 is past the "},
+    {"--map 0", false, "--map: 0 is out of range (1 or more)"},
+    {"--map 1", false, "--map: draws the level in the window; it cannot be used with --headless"},
+    {"--map 1 --level 2", false, "--level excludes --map"},
+    {"--map 1 --autoplay", false, "--autoplay excludes --map"},
+    // A replay's settings are the recording's.
+    {"--replay run.json --seed 3", false, "--seed excludes --replay"},
+    {"--record run.json --levels 2 --autoplay", false, "--levels excludes --record"},
+    // Refused before the run, which would otherwise be lost at its end.
+    {"--record /no/such/folder/run.json --frames 1", false,
+     "--record: /no/such/folder/run.json cannot be written; nothing was played"},
+    {"--levels 0 --autoplay", false, "--levels: 0 is out of range (1 or more)"},
+    {"--levels 3", false, "--levels requires --autoplay"},
+    {"--levels 3 --autoplay --frames 5", false, "--frames excludes --levels"},
 };
 
 TEST(SnakelocksFlags, RefuseBadValuesReadablyAndSayWhatTheyPlay) {
@@ -80,7 +79,8 @@ TEST(SnakelocksFlags, HelpStatesTheDefaultsAndTheSavedLevel) {
   EXPECT_EQ(outcome.exitCode, 0);
   for (const char* text : {"stops after 600 frames", "default: the real clock",
                            "it becomes the saved level", "0.0001 to 1", "--window TEXT:WxH",
-                           "each side 160 to 8192", "at most 85% of the desktop's height"}) {
+                           "each side 160 to 8192", "at most 85% of the desktop's height",
+                           "1/60 s under --levels", "not over after 300 s of game time"}) {
     EXPECT_NE(outcome.output.find(text), std::string::npos) << text << "\n" << outcome.output;
   }
   EXPECT_EQ(outcome.output.find("179769"), std::string::npos) << outcome.output;

@@ -238,6 +238,44 @@ std::shared_ptr<Track> LoadTrack(const AssetSource& source) {
   return std::make_shared<Track>(Track{document->at("length").get<float>()});
 }
 
+// A second asset type read from the same ".json" files as the built-in document.
+struct Counter {
+  int count;
+};
+
+TEST_F(ResourcesTest, ReloadFileReplacesEveryAssetOfTheFileOrNone) {
+  Resources::RegisterLoader<Counter>("json", [](const AssetSource& source) {
+    return std::make_shared<Counter>(Counter{JsonFile::Read(source.path)->at("count").get<int>()});
+  });
+  Write(root() / "levels" / "Level_1.json", R"({"count": 1})");
+  const auto firstCounter = Resources::Load<Counter>("Levels/Level_1");
+  const auto firstDocument = Resources::Load<nlohmann::json>("Levels/Level_1");
+  ASSERT_NE(firstCounter, nullptr);
+  ASSERT_NE(firstDocument, nullptr);
+
+  Write(root() / "levels" / "Level_1.json", R"({"count": 2})");
+  EXPECT_TRUE(Resources::ReloadFile("levels/Level_1.json"));
+  EXPECT_EQ(firstCounter->count, 1) << "a holder keeps what it has";
+  EXPECT_EQ(Resources::Load<Counter>("Levels/Level_1")->count, 2);
+  EXPECT_EQ(Resources::Load<nlohmann::json>("Levels/Level_1")->at("count"), 2);
+
+  // Unreadable for both types, then readable as a document but not as a counter: either way
+  // both keep the last good content.
+  for (const char* broken : {R"({"count": )", R"({"total": 3})"}) {
+    SCOPED_TRACE(broken);
+    Write(root() / "levels" / "Level_1.json", broken);
+    LogCapture capture;
+    EXPECT_FALSE(Resources::ReloadFile("levels/Level_1.json"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, (root() / "levels" / "Level_1.json").string()));
+    EXPECT_EQ(Resources::Load<Counter>("Levels/Level_1")->count, 2);
+    EXPECT_EQ(Resources::Load<nlohmann::json>("Levels/Level_1")->at("count"), 2);
+  }
+
+  LogCapture quiet;
+  EXPECT_TRUE(Resources::ReloadFile("levels/Level_2.json")) << "nothing was loaded from it";
+  EXPECT_TRUE(quiet.lines().empty());
+}
+
 TEST_F(ResourcesTest, LoaderProblemsNameTheFile) {
   Resources::RegisterLoader<Track>("json", LoadTrack);
   const fs::path path = root() / "tracks" / "t.json";

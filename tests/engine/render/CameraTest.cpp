@@ -73,6 +73,30 @@ TEST_F(CameraProjection, ScreenToWorldUndoesWorldToScreen) {
   Screen::SetSize(540, 960);
 }
 
+TEST_F(CameraProjection, OrthographicViewKeepsSizesAtEveryDistance) {
+  camera->transform().SetPosition({0, 0, 0});
+  camera->transform().SetRotation(glm::quat(1, 0, 0, 0));
+  camera->orthographic = true;
+  camera->orthographicSize = 4.0f;
+  const float halfWidth = 4.0f * 540.0f / 960.0f;
+  struct Case {
+    glm::vec3 world;
+    glm::vec3 screen;
+  };
+  const Case cases[] = {{{0, 4, 1}, {270, 960, 1}},
+                        {{0, 4, 300}, {270, 960, 300}},
+                        {{-halfWidth, -4, 40}, {0, 0, 40}},
+                        {{halfWidth * 0.5f, 2, 7}, {405, 720, 7}}};
+  for (const Case& c : cases) {
+    const glm::vec3 screen = camera->WorldToScreenPoint(c.world);
+    EXPECT_NEAR(screen.x, c.screen.x, kPixel) << c.world.z;
+    EXPECT_NEAR(screen.y, c.screen.y, kPixel) << c.world.z;
+    EXPECT_NEAR(screen.z, c.screen.z, 1e-3f) << c.world.z;
+    const glm::vec3 back = camera->ScreenToWorldPoint(screen);
+    EXPECT_LT(glm::distance(back, c.world), 1e-3f) << c.world.z;
+  }
+}
+
 TEST(MainCamera, PrefersTheEarliestEnabledTaggedCameraThenAnyEnabledOne) {
   Scene scene;
   GameObject& plain = scene.CreateGameObject("plain");

@@ -1,0 +1,88 @@
+#include "apps/snakelocks/BalanceRun.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "game/analytics/LevelLog.h"
+#include "game/core/EX_GameManager.h"
+#include "game/ui/EX_UIManager.h"
+
+namespace snakelocks {
+
+namespace {
+
+std::filesystem::path MakeFreshFolder() {
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "snakelocks-balance-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    throw std::filesystem::filesystem_error("cannot make a fresh data folder", pattern,
+                                            std::error_code(errno, std::generic_category()));
+  }
+  return pattern;
+}
+
+bool LevelOver() {
+  const game::EX_GameManager* manager = game::EX_GameManager::Instance();
+  using STATE = game::EX_GameManager::STATE;
+  return manager != nullptr && (manager->state == STATE::Win || manager->state == STATE::Lose);
+}
+
+// The level under way has gone on too long: it ends as not won unless it was over, and the next
+// level of the order loads.
+void GiveUp(game::LevelLog& log) {
+  const game::LevelLog::Entry& level = *log.current();
+  const bool over = LevelOver();
+  engine::Log::Warning(
+      "snakelocks: level " + std::to_string(level.level) + " (" + level.asset + ") " +
+      (over ? "was not left" : "did not end") + " in " +
+      std::to_string(static_cast<int>(BalanceRun::kGiveUpSeconds)) + " s of game time: " +
+      (over ? "the next level plays" : "it counts as lost, and the next level plays"));
+  log.GiveUp();
+  if (game::EX_UIManager* screens = game::EX_UIManager::Instance()) {
+    screens->NextLevelButtonForLevelDesign();
+  }
+}
+
+}  // namespace
+
+BalanceRun::BalanceRun(Flags& flags) : m_levels(flags.levels) {
+  if (!(flags.fixedDt > 0.0f)) flags.fixedDt = kFrameSeconds;
+  if (flags.dataDir.empty()) {
+    m_freshData = MakeFreshFolder();
+    flags.dataDir = m_freshData.string();
+  }
+}
+
+BalanceRun::~BalanceRun() {
+  std::error_code ignored;
+  if (!m_freshData.empty()) std::filesystem::remove_all(m_freshData, ignored);
+}
+
+void BalanceRun::Play(engine::Application& app) const {
+  game::LevelLog& log = *app.scene().FindObjectOfType<game::LevelLog>();
+  const auto started = std::chrono::steady_clock::now();
+  const auto wanted = static_cast<std::size_t>(m_levels);
+  // Each level is given up once: its reload comes at the end of the next frame.
+  std::size_t givenUp = wanted;
+  while (log.levels().size() < wanted && !engine::Application::quitRequested()) {
+    app.RunFrame();
+    if (log.currentSeconds() > kGiveUpSeconds && givenUp != log.levels().size()) {
+      givenUp = log.levels().size();
+      GiveUp(log);
+    }
+  }
+  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
+  const auto won = std::count_if(log.levels().begin(), log.levels().end(),
+                                 [](const game::LevelLog::Entry& level) { return level.won; });
+  std::printf("snakelocks: %zu levels played, %td won, in %.1f s of wall time\n",
+              log.levels().size(), won, wall.count());
+}
+
+}  // namespace snakelocks

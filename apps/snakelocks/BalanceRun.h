@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+
+#include "apps/snakelocks/ProgramFlags.h"
+
+namespace engine {
+class Application;
+}
+
+namespace snakelocks {
+
+// The designer's balance run (--levels N): the bot plays N levels of the level order in a row in
+// one process, shopping between them, while the level log notes each one for the report. A level
+// that has not ended after kGiveUpSeconds of game time is given up with a warning: it counts as
+// lost and the next level of the order plays, so one level that stops the bot does not stop
+// the run.
+class BalanceRun {
+ public:
+  static constexpr float kGiveUpSeconds = 300.0f;
+  // The frame length when --fixed-dt is not given: the phone's 60 frames a second.
+  static constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+  // Fills in what the flags leave open: frames of kFrameSeconds, and a fresh data folder, as a
+  // new install has, unless --data-dir names one (it is removed when the run is destroyed).
+  explicit BalanceRun(Flags& flags);
+  ~BalanceRun();
+  BalanceRun(const BalanceRun&) = delete;
+  BalanceRun& operator=(const BalanceRun&) = delete;
+
+  // Runs frames until the levels are played or a quit is asked for, then prints a summary line
+  // with the levels played and won and the wall time. The scene's level log must exist.
+  void Play(engine::Application& app) const;
+
+ private:
+  int m_levels = 0;
+  std::filesystem::path m_freshData;
+};
+
+}  // namespace snakelocks
