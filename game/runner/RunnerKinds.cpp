@@ -24,6 +24,10 @@ namespace {
 using PlatformTypes = Platforms::PlatformTypes;
 
 constexpr float kDefaultWidth = 10.0f;
+// Past these a size or a pad's strength is a slip of the keyboard: a pad that throws the runner
+// off the road in one frame, a strip wider than the ground.
+constexpr NumberRange kSizes = NumberRange::PositiveUpTo(1000.0f);
+constexpr NumberRange kSpeedFactors = NumberRange::PositiveUpTo(10.0f);
 constexpr float kDefaultPadLength = 6.0f;
 constexpr float kDefaultPadWidth = 4.0f;
 // Just above the road, so the two never fight over the same depth, below the finish strip; the
@@ -41,7 +45,7 @@ constexpr int kPadTextureSize = 64;
 constexpr int kPadStripes = 2;
 
 std::shared_ptr<const engine::Prefab> MakeFinishLine(PlacedObject& placed) {
-  const float width = placed.Number("width", kDefaultWidth, NumberRange::Positive());
+  const float width = placed.Number("width", kDefaultWidth, kSizes);
   if (placed.failed()) return nullptr;
   return std::make_shared<const engine::Prefab>(
       "FinishLine", [width](engine::Scene& scene) -> engine::GameObject& {
@@ -111,9 +115,9 @@ engine::GameObject& AddPadPanel(engine::GameObject& pad, float length, float wid
 
 std::shared_ptr<const engine::Prefab> MakePad(PlacedObject& placed) {
   const PlatformTypes type = placed.Enum("type", Platforms::TypeNames(), PlatformTypes::forward);
-  const float speedFactor = placed.Number("speedFactor", 1.0f, NumberRange::Positive());
-  const float length = placed.Number("length", kDefaultPadLength, NumberRange::Positive());
-  const float width = placed.Number("width", kDefaultPadWidth, NumberRange::Positive());
+  const float speedFactor = placed.Number("speedFactor", 1.0f, kSpeedFactors);
+  const float length = placed.Number("length", kDefaultPadLength, kSizes);
+  const float width = placed.Number("width", kDefaultPadWidth, kSizes);
   if (placed.failed()) return nullptr;
   std::shared_ptr<engine::Material> material = PadMaterial(type);
   return std::make_shared<const engine::Prefab>(

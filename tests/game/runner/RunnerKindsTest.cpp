@@ -52,8 +52,9 @@ TEST_F(RunnerKindsTest, BadWidthIsNamedAndLeavesTheLineOut) {
   level->InitiliazeLevel();
   EXPECT_EQ(scene().Find("FinishLine"), nullptr);
   EXPECT_NE(scene().Find("Marker"), nullptr);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                           file() + ": objects[1].settings.width: expected a positive number"));
+  EXPECT_TRUE(log.Contains(
+      engine::LogLevel::Error,
+      file() + ": objects[1].settings.width: expected a number above 0 and at most 1000"));
 }
 
 // How far in the world the pad's stripes moved while its texture offset went from before to
@@ -173,15 +174,19 @@ TEST_F(RunnerKindsTest, BadPadSettingsAreNamedAndLeaveThePadOut) {
   for (
       const Case& c : {
           Case{R"({"type": "backward", "speedFactor": 0})",
-               "objects[2].settings.speedFactor: expected a positive number"},
+               "objects[2].settings.speedFactor: expected a number above 0 and at most 10"},
           Case{R"({"speedFactor": -1.5})",
-               "objects[2].settings.speedFactor: expected a positive number"},
+               "objects[2].settings.speedFactor: expected a number above 0 and at most 10"},
+          Case{R"({"speedFactor": 11})",
+               "objects[2].settings.speedFactor: expected a number above 0 and at most 10"},
           Case{R"({"speedFactor": 1e39})", "objects[2].settings.speedFactor: expected a number"},
           Case{
               R"({"type": "up"})",
               R"(objects[2].settings.type: expected one of "backward", "forward", "left", "right")"},
-          Case{R"({"length": 0})", "objects[2].settings.length: expected a positive number"},
-          Case{R"({"width": -4})", "objects[2].settings.width: expected a positive number"},
+          Case{R"({"length": 0})",
+               "objects[2].settings.length: expected a number above 0 and at most 1000"},
+          Case{R"({"width": 5000})",
+               "objects[2].settings.width: expected a number above 0 and at most 1000"},
       }) {
     SCOPED_TRACE(c.settings);
     engine::LogCapture log;
