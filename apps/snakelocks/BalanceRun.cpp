@@ -1,12 +1,9 @@
 #include "apps/snakelocks/BalanceRun.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <system_error>
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
@@ -17,16 +14,6 @@
 namespace snakelocks {
 
 namespace {
-
-std::filesystem::path MakeFreshFolder() {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "snakelocks-balance-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
-    throw std::filesystem::filesystem_error("cannot make a fresh data folder", pattern,
-                                            std::error_code(errno, std::generic_category()));
-  }
-  return pattern;
-}
 
 bool LevelOver() {
   const game::EX_GameManager* manager = game::EX_GameManager::Instance();
@@ -53,16 +40,11 @@ void GiveUp(game::LevelLog& log) {
 }  // namespace
 
 BalanceRun::BalanceRun(Flags& flags) : m_levels(flags.levels) {
-  if (!(flags.fixedDt > 0.0f)) flags.fixedDt = kFrameSeconds;
+  if (!(flags.fixedDt > 0.0f)) flags.fixedDt = kNominalFrameSeconds;
   if (flags.dataDir.empty()) {
-    m_freshData = MakeFreshFolder();
-    flags.dataDir = m_freshData.string();
+    m_freshData.emplace("snakelocks-balance");
+    flags.dataDir = m_freshData->path().string();
   }
-}
-
-BalanceRun::~BalanceRun() {
-  std::error_code ignored;
-  if (!m_freshData.empty()) std::filesystem::remove_all(m_freshData, ignored);
 }
 
 void BalanceRun::Play(engine::Application& app) const {

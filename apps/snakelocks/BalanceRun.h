@@ -1,7 +1,8 @@
 #pragma once
 
-#include <filesystem>
+#include <optional>
 
+#include "apps/snakelocks/FreshDataFolder.h"
 #include "apps/snakelocks/ProgramFlags.h"
 
 namespace engine {
@@ -18,13 +19,10 @@ namespace snakelocks {
 class BalanceRun {
  public:
   static constexpr float kGiveUpSeconds = 300.0f;
-  // The frame length when --fixed-dt is not given: the phone's 60 frames a second.
-  static constexpr float kFrameSeconds = 1.0f / 60.0f;
-
-  // Fills in what the flags leave open: frames of kFrameSeconds, and a fresh data folder, as a
-  // new install has, unless --data-dir names one (it is removed when the run is destroyed).
+  // Fills in what the flags leave open: frames of kNominalFrameSeconds, and a fresh data
+  // folder, as a new install has, unless --data-dir names one (it is removed when the run is
+  // destroyed).
   explicit BalanceRun(Flags& flags);
-  ~BalanceRun();
   BalanceRun(const BalanceRun&) = delete;
   BalanceRun& operator=(const BalanceRun&) = delete;
 
@@ -34,7 +32,7 @@ class BalanceRun {
 
  private:
   int m_levels = 0;
-  std::filesystem::path m_freshData;
+  std::optional<FreshDataFolder> m_freshData;
 };
 
 }  // namespace snakelocks

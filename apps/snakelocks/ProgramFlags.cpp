@@ -15,8 +15,6 @@ namespace snakelocks {
 
 namespace {
 
-// Without --fixed-dt, --seconds counts frames of this length.
-constexpr double kNominalFrameSeconds = 1.0 / 60.0;
 // Each side of --window, in window units.
 constexpr int kSmallestWindowSide = 160;
 constexpr int kLargestWindowSide = 8192;
@@ -199,7 +197,7 @@ void CheckCombinations(const Flags& flags) {
 int FrameLimit(const Flags& flags) {
   if (flags.frames > 0) return flags.frames;
   if (!(flags.seconds > 0.0f)) return 0;
-  const double frame = flags.fixedDt > 0.0f ? flags.fixedDt : kNominalFrameSeconds;
+  const double frame = flags.fixedDt > 0.0f ? flags.fixedDt : double{kNominalFrameSeconds};
   const double frames = std::round(static_cast<double>(flags.seconds) / frame);
   if (frames >= static_cast<double>(INT_MAX)) return INT_MAX;
   return frames < 1.0 ? 1 : static_cast<int>(frames);

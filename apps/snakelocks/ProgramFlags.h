@@ -36,6 +36,10 @@ struct Flags {
   std::string replay;  // --replay: the recording played back
 };
 
+// The frame length of the runs that need a fixed one (--levels, --record) when --fixed-dt is
+// not given, and what --seconds counts without it: the phone's 60 frames a second.
+constexpr float kNominalFrameSeconds = 1.0f / 60.0f;
+
 // A headless run without a limit would never end: it stops after ten seconds of frames.
 constexpr int kDefaultHeadlessFrames = 600;
 // The window of --map without --window: wide, for a course of about 500 units by 10.

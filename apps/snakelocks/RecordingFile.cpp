@@ -33,10 +33,10 @@ json FrameJson(const RecordedFrame& frame) {
   json fingers = json::array();
   for (int i = 0; i < input.pointerCount; ++i) {
     const engine::InputPointer& finger = input.pointers[i];
-    fingers.push_back({finger.id, finger.position.x, finger.position.y});
+    fingers.push_back(json::array({finger.id, finger.position.x, finger.position.y}));
   }
-  return {frame.screen.x,         frame.screen.y,  input.mousePosition.x, input.mousePosition.y,
-          input.mouseButtonsHeld, std::move(keys), std::move(fingers)};
+  return json::array({frame.screen.x, frame.screen.y, input.mousePosition.x, input.mousePosition.y,
+                      input.mouseButtonsHeld, std::move(keys), std::move(fingers)});
 }
 
 json RecordingJson(const Recording& recording) {
@@ -160,7 +160,7 @@ Recording ReadRecording(const json& document) {
       Whole(Field(document, "seed"), "seed", 0, std::numeric_limits<std::uint32_t>::max()));
   recording.frameSeconds = Finite(Field(document, "frameSeconds"), "frameSeconds");
   if (recording.frameSeconds < kShortestFrame || recording.frameSeconds > kLongestFrame) {
-    Fail("frameSeconds", "out of range (0.0001 to 1)");
+    Fail("frameSeconds", Field(document, "frameSeconds").dump() + " is out of range (0.0001 to 1)");
   }
   recording.level = static_cast<int>(
       Whole(Field(document, "level"), "level", 0, std::numeric_limits<int>::max()));

@@ -1,5 +1,6 @@
 #include "apps/snakelocks/Replay.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -52,13 +53,15 @@ bool Replay::Prepare(Flags& flags) {
 
 void Replay::PrepareRecord(Flags& flags) {
   m_recordFile = flags.record;
-  if (!(flags.fixedDt > 0.0f)) flags.fixedDt = kFrameSeconds;
+  if (!(flags.fixedDt > 0.0f)) flags.fixedDt = kNominalFrameSeconds;
   if (!flags.seed) flags.seed = std::random_device()();
   m_recording.seed = *flags.seed;
   m_recording.frameSeconds = flags.fixedDt;
   m_recording.level = flags.level;
+  // A longer run grows the room now and then, rather than claiming it all at the start.
   const int limit = FrameLimit(flags);
-  m_recording.frames.reserve(static_cast<std::size_t>(limit > 0 ? limit : kReservedFrames));
+  m_recording.frames.reserve(
+      static_cast<std::size_t>(limit > 0 ? std::min(limit, kReservedFrames) : kReservedFrames));
 }
 
 bool Replay::PrepareReplay(Flags& flags) {

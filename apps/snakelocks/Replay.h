@@ -24,9 +24,7 @@ namespace snakelocks {
 // last one, so its report is the recorded run's, byte for byte. With neither flag it does nothing.
 class Replay {
  public:
-  // A recording's frame length when --fixed-dt is not given: the phone's 60 frames a second.
-  static constexpr float kFrameSeconds = 1.0f / 60.0f;
-  // Frames of room made at the start of a recording without a frame limit: ten minutes.
+  // Frames of room made at the start of a recording, at most: ten minutes.
   static constexpr int kReservedFrames = 36000;
 
   Replay();
@@ -35,8 +33,9 @@ class Replay {
   Replay& operator=(const Replay&) = delete;
 
   // Before the application is made: fills in the flags from --replay's file, or what --record
-  // leaves open (a seed from the clock, frames of kFrameSeconds). False, after a line on stderr
-  // naming the file and what is wrong, when the file is refused or --record's cannot be written.
+  // leaves open (a seed from the clock, frames of kNominalFrameSeconds). False, after a line on
+  // stderr naming the file and what is wrong, when the file is refused or --record's cannot be
+  // written.
   bool Prepare(Flags& flags);
   // Once the application and its window exist, before the scene is built: a recording notes the
   // preferences; a replay puts the recorded ones in place, the screen's size and the input.

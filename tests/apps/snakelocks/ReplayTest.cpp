@@ -108,7 +108,7 @@ const Damage kDamages[] = {
      "frames[0] mouseX: expected a number"},
     {"a key that does not exist", ",[],[]]", ",[250],[]]", "frames[0] keys: 250 is out of range"},
     {"a frame length out of range", R"("frameSeconds":0.01)", R"("frameSeconds":-0.01)",
-     "frameSeconds: out of range (0.0001 to 1)"},
+     "frameSeconds: -0.01666666753590107 is out of range (0.0001 to 1)"},
     {"a negative seed", R"("seed":)", R"("seed":-)", "seed: -"},
 };
 

@@ -30,7 +30,12 @@ namespace {
 // The whole game scene, played by the bot, with the run's report.
 class BotTest : public testing::GameSceneTest {
  protected:
-  ~BotTest() override { app->SetInputSource(nullptr); }
+  // The scene goes first: the bot lifts its finger from the input it is given when its scene
+  // goes, and that input is a member of this fixture.
+  ~BotTest() override {
+    app->Shutdown();
+    app->SetInputSource(nullptr);
+  }
   void LoadWithBot() {
     app->LoadScene([this](engine::Scene& s) {
       BuildGameScene(s);
