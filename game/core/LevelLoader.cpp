@@ -66,21 +66,14 @@ std::optional<TrackLayout> ReadTrack(const engine::AssetSource& source, DataFile
 // The entry's template and pose, or nullopt after reporting why it is left out.
 std::optional<Placement> ReadPlacement(const engine::AssetSource& source, const json& value,
                                        std::size_t index) {
-  // A reader of the entry's own, so that its faults leave out this entry only.
-  DataFileReader reader(source);
-  const std::string place = DataFileReader::Element("objects", index);
-  const json* entry = reader.ObjectValue(value, place);
-  if (entry == nullptr) return std::nullopt;
-  PlacedObject placed(reader, *entry, place);
-  if (placed.failed()) return std::nullopt;
-  const LevelObjectKinds::Factory* factory = LevelObjectKinds::Find(placed.kind());
-  if (factory == nullptr) {
-    reader.Report(DataFileReader::Member(place, "kind"), "unknown kind \"" + placed.kind() + "\"");
-    return std::nullopt;
-  }
-  std::shared_ptr<const engine::Prefab> prefab = (*factory)(placed);
-  if (prefab == nullptr) return std::nullopt;
-  return Placement{std::move(prefab), placed.position(), placed.rotation(), placed.scale()};
+  std::optional<Placement> placement;
+  LevelLoader::ReadEntry(
+      source, value, index,
+      [&placement](PlacedObject& placed, std::shared_ptr<const engine::Prefab> prefab) {
+        placement =
+            Placement{std::move(prefab), placed.position(), placed.rotation(), placed.scale()};
+      });
+  return placement;
 }
 
 std::vector<Placement> ReadPlacements(const engine::AssetSource& source, const json& objects) {
@@ -113,6 +106,25 @@ void LevelLoader::EnsureRegistered() {
     return true;
   }();
   (void)registered;
+}
+
+bool LevelLoader::ReadEntry(const engine::AssetSource& source, const nlohmann::json& value,
+                            std::size_t index, const MadeEntry& made) {
+  DataFileReader reader(source);
+  const std::string place = DataFileReader::Element("objects", index);
+  const json* entry = reader.ObjectValue(value, place);
+  if (entry == nullptr) return false;
+  PlacedObject placed(reader, *entry, place);
+  if (placed.failed()) return false;
+  const LevelObjectKinds::Factory* factory = LevelObjectKinds::Find(placed.kind());
+  if (factory == nullptr) {
+    reader.Report(DataFileReader::Member(place, "kind"), "unknown kind \"" + placed.kind() + "\"");
+    return false;
+  }
+  std::shared_ptr<const engine::Prefab> prefab = (*factory)(placed);
+  if (prefab == nullptr) return false;
+  made(placed, std::move(prefab));
+  return true;
 }
 
 std::shared_ptr<EX_Level> LevelLoader::Load(const engine::AssetSource& source) {

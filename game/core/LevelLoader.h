@@ -1,13 +1,18 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
 #include "game/core/EX_Level.h"
 
 namespace game {
+
+class PlacedObject;
 
 // Reads level files into EX_Level assets. A level file is JSON:
 //   {
@@ -39,6 +44,15 @@ class LevelLoader {
   // The same for a document already read; faults are named after the source's path.
   static std::shared_ptr<EX_Level> FromDocument(const engine::AssetSource& source,
                                                 const nlohmann::json& document);
+
+  // Reads the entry at index of a level's "objects" as a load does, with a reader of the
+  // entry's own so that its faults leave out this entry only: when its kind makes a template,
+  // made sees the entry and the template, and the result is true; otherwise false, after
+  // reporting why the entry is left out.
+  using MadeEntry =
+      std::function<void(PlacedObject& entry, std::shared_ptr<const engine::Prefab> made)>;
+  static bool ReadEntry(const engine::AssetSource& source, const nlohmann::json& value,
+                        std::size_t index, const MadeEntry& made);
 };
 
 }  // namespace game

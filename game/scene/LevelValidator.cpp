@@ -15,7 +15,6 @@
 #include "engine/core/NumberText.h"
 #include "game/core/DataFileReader.h"
 #include "game/core/LevelLoader.h"
-#include "game/core/LevelObjectKinds.h"
 #include "game/core/PlacedObject.h"
 #include "game/scene/PlacedKinds.h"
 
@@ -45,18 +44,16 @@ struct Placed {
 
 std::optional<Placed> ReadPlaced(const engine::AssetSource& source, const json& value,
                                  std::size_t index) {
-  DataFileReader reader(source);
-  const std::string place = DataFileReader::Element("objects", index);
-  const json* entry = reader.ObjectValue(value, place);
-  if (entry == nullptr) return std::nullopt;
-  PlacedObject placed(reader, *entry, place);
-  const LevelObjectKinds::Factory* factory = LevelObjectKinds::Find(placed.kind());
-  if (placed.failed() || factory == nullptr) return std::nullopt;
-  const auto prefab = (*factory)(placed);
-  if (prefab == nullptr) return std::nullopt;
-  std::vector<std::string> neighbours;
-  if (placed.kind() == kGateKind) neighbours = placed.Names("neighbours");
-  return Placed{index, placed.kind(), prefab->name(), placed.position(), std::move(neighbours)};
+  std::optional<Placed> read;
+  LevelLoader::ReadEntry(
+      source, value, index,
+      [&read, index](PlacedObject& placed, std::shared_ptr<const engine::Prefab> prefab) {
+        std::vector<std::string> neighbours;
+        if (placed.kind() == kGateKind) neighbours = placed.Names("neighbours");
+        read =
+            Placed{index, placed.kind(), prefab->name(), placed.position(), std::move(neighbours)};
+      });
+  return read;
 }
 
 // The level's objects read again as the loader reads them, in file order. Quietly: the loader
