@@ -364,19 +364,19 @@ TEST_F(CurrencyInTheGameScene, StartScreenShowsTheBalanceAndHidesItWhenPlayStart
 TEST_F(CurrencyInTheGameScene, LevelCompletePanelShowsTheMoneyToBePaidAndTheRewardPaysItOnce) {
   const CurrentCulture point(kPoint);
   PlayerPrefs::SetFloat(PrefKeys::kCurrency, 50);
-  PlayerPrefs::SetInt(EX_IncrementalManager::LevelKey(EX_IncrementalManager::kIncome), 5);
+  PlayerPrefs::SetInt(EX_IncrementalManager::LevelKey(EX_IncrementalManager::kIncome), 1);
   LoadGame();
   RunFrames(1);
   EX_CurrencyManager& currency = *EX_CurrencyManager::Instance();
   const float multiplier = currency.IncomeMultiplier();
-  ASSERT_FLOAT_EQ(multiplier, 1.5f) << "the shipped income upgrade at level 5";
+  ASSERT_FLOAT_EQ(multiplier, 1.2f) << "the shipped income upgrade at level 1";
   currency.InGameMoney = 120;
   EX_GameManager::Instance()->StartGame();
   EX_GameManager::Instance()->Win();
   RunFrames(1);
   EX_UIManager& screens = *EX_UIManager::Instance();
   EXPECT_TRUE(screens.levelCompletePanel->activeInHierarchy());
-  EXPECT_EQ(screens.levelCollectedMoneyText->text(), "180");
+  EXPECT_EQ(screens.levelCollectedMoneyText->text(), "144");
   EXPECT_FALSE(screens.cntIncButton->activeSelf()) << "the continue control shows after 1 s";
   RunFrames(70);
   ASSERT_TRUE(screens.cntIncButton->activeSelf());
