@@ -1,13 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
-
-namespace engine {
-class ParticleSystem;
-}
 
 namespace game {
 
@@ -16,12 +10,8 @@ namespace game {
 class HairBurst {
  public:
   // A burst at the world position for the seconds, in colour. Nothing without the particle
-  // manager or its burst. Allocates nothing once the burst's systems have been counted.
+  // manager or its burst. Allocates nothing.
   static void Show(const glm::vec3& position, const glm::vec4& colour, float seconds);
-
- private:
-  // Kept between bursts, so finding the systems reuses its room.
-  static inline std::vector<engine::ParticleSystem*> s_systems;
 };
 
 }  // namespace game

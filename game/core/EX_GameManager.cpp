@@ -64,12 +64,7 @@ void EX_GameManager::IncreaseDressFillBar(float xp) {
       currentXp = dressEvolveXps[n - 1];
     }
   }
-  ShowDressProgress();
-  const float fill = DressFill();
-  if (_DressEvolveFillbar) TweenFill(*_DressEvolveFillbar, fill, kDressFillSeconds);
-  if (IncrementalDressEvolveFillbar) {
-    TweenFill(*IncrementalDressEvolveFillbar, fill, kDressFillSeconds);
-  }
+  ShowDressProgress(kDressFillSeconds);
 }
 
 void EX_GameManager::LoadDressFillBar(float xp) {
@@ -93,12 +88,8 @@ void EX_GameManager::LoadDressFillBar(float xp) {
     }
     nextXP = next;
   }
-  ShowDressProgress();
-  const float fill = DressFill();
-  if (_DressEvolveFillbar) TweenFill(*_DressEvolveFillbar, fill, 0.0f);
-  if (IncrementalDressEvolveFillbar) {
-    TweenFill(*IncrementalDressEvolveFillbar, fill, kDressFillSeconds);
-  }
+  // The bar on the play screen stands at its load at once.
+  ShowDressProgress(0.0f);
 }
 
 void EX_GameManager::SetIcons() {
@@ -121,10 +112,15 @@ float EX_GameManager::DressFill() const {
   return std::isnan(fill) ? 0.0f : std::clamp(fill, 0.0f, 1.0f);
 }
 
-void EX_GameManager::ShowDressProgress() {
+void EX_GameManager::ShowDressProgress(float screenBarSeconds) {
   if (currentEvolveXp) currentEvolveXp->SetText(engine::Culture::FormatGeneral(previousXp));
   if (nextEvolveXp) nextEvolveXp->SetText(engine::Culture::FormatGeneral(nextXP));
   SetIcons();
+  const float fill = DressFill();
+  if (_DressEvolveFillbar) TweenFill(*_DressEvolveFillbar, fill, screenBarSeconds);
+  if (IncrementalDressEvolveFillbar) {
+    TweenFill(*IncrementalDressEvolveFillbar, fill, kDressFillSeconds);
+  }
 }
 
 void EX_GameManager::TweenFill(engine::Image& bar, float fill, float seconds) {

@@ -110,8 +110,9 @@ class EX_GameManager : public GameManager<EX_GameManager> {
   // The share of the bar filled: full when maxed, or when the two thresholds it lies between are
   // equal (a list with a repeated threshold); otherwise clamped to 0..1.
   float DressFill() const;
-  // The labels of the two thresholds the bar lies between, and the pictures.
-  void ShowDressProgress();
+  // The labels of the two thresholds the bar lies between, the pictures, and both fills: the
+  // shop card's over kDressFillSeconds, the play screen's over screenBarSeconds.
+  void ShowDressProgress(float screenBarSeconds);
   static void TweenFill(engine::Image& bar, float fill, float seconds);
   bool IsOver() const { return state == STATE::Win || state == STATE::Lose; }
   static void SetRagdoll(engine::Transform& root, bool loose);

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
@@ -32,24 +31,17 @@ std::shared_ptr<engine::Material> RoadMaterial(float length, const TrackColours&
   return material;
 }
 
-engine::MeshRenderer& AddBox(engine::GameObject& track, const char* name, const glm::vec3& centre,
-                             const glm::vec3& size,
-                             const std::shared_ptr<engine::Material>& material) {
-  engine::GameObject& box = track.CreateChild(name, centre);
-  auto& renderer = box.AddComponent<engine::MeshRenderer>();
-  renderer.SetMesh(engine::MeshFactory::Box(size));
-  renderer.SetSharedMaterial(material);
-  return renderer;
+void AddBox(engine::GameObject& track, const char* name, const glm::vec3& centre,
+            const glm::vec3& size, const std::shared_ptr<engine::Material>& material) {
+  engine::MeshRenderer::AddPart(track, name, engine::MeshFactory::Box(size), centre, material);
 }
 
 }  // namespace
 
 void TrackLook::Dress(engine::GameObject& track, float length, float width,
                       const TrackColours& colours) {
-  engine::GameObject& road = track.CreateChild("Road", {0.0f, 0.0f, length / 2.0f});
-  auto& renderer = road.AddComponent<engine::MeshRenderer>();
-  renderer.SetMesh(engine::MeshFactory::Plane(width, length, 2, 64));
-  renderer.SetSharedMaterial(RoadMaterial(length, colours));
+  engine::MeshRenderer::AddPart(track, "Road", engine::MeshFactory::Plane(width, length, 2, 64),
+                                {0.0f, 0.0f, length / 2.0f}, RoadMaterial(length, colours));
 
   auto kerb = std::make_shared<engine::Material>("Kerb", glm::vec4(colours.kerb, 1.0f));
   const float edge = width / 2.0f + kKerbWidth / 2.0f;

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
@@ -45,14 +46,24 @@ class ParticleManager : public Singleton<ParticleManager> {
   // (with a lifetime <= 0 it is parked already).
   engine::GameObject* InsParticleGo(const engine::Prefab* prefab, const glm::vec3& position,
                                     float lifetime);
+  // InsParticle with every particle of the burst starting in colour (the start colour stays
+  // on the pooled burst until it is tinted again).
+  void InsTintedParticle(const engine::Prefab* prefab, const glm::vec3& position,
+                         const glm::vec4& colour, float lifetime);
   // The same at a world pose under parent (nullptr: the scene root).
   engine::GameObject* InsParticleGo(const engine::Prefab* prefab, const glm::vec3& position,
                                     const glm::quat& rotation, engine::Transform* parent,
                                     float lifetime);
 
  private:
-  // Starts every particle system of the burst, the root's and its children's.
-  void PlayAll(engine::GameObject& burst);
+  // Starts every particle system of the burst, the root's and its children's, in tint when
+  // given.
+  void PlayAll(engine::GameObject& burst, const glm::vec4* tint = nullptr);
+  // The pooled burst at the pose, played, and given back after lifetime; nullptr when the pool
+  // lacks it.
+  engine::GameObject* Show(const engine::Prefab* prefab, const glm::vec3& position,
+                           const glm::quat& rotation, engine::Transform* parent, float lifetime,
+                           const glm::vec4* tint);
 
   // Kept between bursts so that finding the systems allocates nothing.
   std::vector<engine::ParticleSystem*> m_systems;
