@@ -45,6 +45,7 @@ json RecordingJson(const Recording& recording) {
   return {{"format", kFormat},
           {"version", RecordingFile::kVersion},
           {"game", SNAKELOCKS_VERSION},
+          {"data", recording.gameData},
           {"seed", recording.seed},
           {"frameSeconds", recording.frameSeconds},
           {"level", recording.level},
@@ -164,6 +165,9 @@ Recording ReadRecording(const json& document) {
   }
   recording.level = static_cast<int>(
       Whole(Field(document, "level"), "level", 0, std::numeric_limits<int>::max()));
+  const json& data = Field(document, "data");
+  if (!data.is_string()) Fail("data", "expected the digest of the game data, a text");
+  recording.gameData = data.get<std::string>();
   recording.preferences = Field(document, "preferences");
   if (!recording.preferences.is_object() && !recording.preferences.is_null()) {
     Fail("preferences", "expected an object or null");

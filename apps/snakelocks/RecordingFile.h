@@ -9,14 +9,15 @@
 namespace snakelocks {
 
 // The file of a recording: one JSON object with "format", "version" (of this layout), "game"
-// (the program's version, since another build may play the same input differently), "seed",
-// "frameSeconds", "level", "preferences", "frameCount" and "frames". A frame is
+// (the program's version, since another build may play the same input differently), "data" (the
+// digest of the game data it was recorded with), "seed", "frameSeconds", "level", "preferences",
+// "frameCount" and "frames". A frame is
 // [width, height, mouseX, mouseY, buttons, [keys held], [[finger, x, y], ...]]: the screen in
 // pixels, the mouse, the bits of the held buttons, the KeyCode numbers held and the contacts
 // that are down. Numbers come back bit for bit.
 class RecordingFile {
  public:
-  static constexpr int kVersion = 1;
+  static constexpr int kVersion = 2;
 
   // Writes the recording over the file; false with a line naming the file in `problem` when it
   // cannot be written.

@@ -10,6 +10,7 @@
 #include "apps/snakelocks/RecordingFile.h"
 #include "engine/app/Application.h"
 #include "engine/app/InputRecorder.h"
+#include "engine/core/FileDigest.h"
 #include "engine/core/JsonFile.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/PreferenceStore.h"
@@ -27,6 +28,10 @@ nlohmann::json PreferencesFound() {
   const std::optional<std::string> text = engine::JsonFile::ReadText(store->file(), problem);
   if (!text) return nullptr;
   return engine::JsonFile::TryParse(*text, store->file(), problem).value_or(nullptr);
+}
+
+std::string GameDataDigest(const Flags& flags) {
+  return engine::FileDigest::OfFolder(flags.assetsDir, ".json");
 }
 
 // Opened for appending, so a file that is there keeps its content until the run ends.
@@ -58,6 +63,7 @@ void Replay::PrepareRecord(Flags& flags) {
   m_recording.seed = *flags.seed;
   m_recording.frameSeconds = flags.fixedDt;
   m_recording.level = flags.level;
+  m_recording.gameData = GameDataDigest(flags);
   // A longer run grows the room now and then, rather than claiming it all at the start.
   const int limit = FrameLimit(flags);
   m_recording.frames.reserve(
@@ -69,6 +75,13 @@ bool Replay::PrepareReplay(Flags& flags) {
   std::optional<Recording> recording = RecordingFile::Read(flags.replay, problem);
   if (!recording) {
     std::fprintf(stderr, "snakelocks: --replay refused: %s; nothing was played\n", problem.c_str());
+    return false;
+  }
+  if (recording->gameData != GameDataDigest(flags)) {
+    std::fprintf(stderr,
+                 "snakelocks: --replay refused: %s: data: recorded with other game data (a level "
+                 "file or game.json of %s differs); nothing was played\n",
+                 flags.replay.c_str(), flags.assetsDir.c_str());
     return false;
   }
   m_recording = std::move(*recording);

@@ -11,6 +11,7 @@
 #include "apps/snakelocks/Replay.h"
 #include "apps/snakelocks/Validate.h"
 #include "engine/app/Application.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/app/sdl/WindowedRunner.h"
 #include "engine/core/AssetReloader.h"
 #include "engine/core/Log.h"
@@ -105,6 +106,8 @@ int main(int argc, char** argv) {
   // The bot's finger, made before the application, which reads it until it shuts down.
   engine::ScriptedInput bot;
   engine::Application app(std::move(options));
+  // Ctrl-C or SIGTERM ends the run as a quit does, headless or in the window.
+  engine::QuitSignals::Install();
   // The window opens before the scene is built, so that the scene is laid out for its size.
   std::unique_ptr<engine::WindowedRunner> window;
   if (!flags.headless) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -57,8 +58,9 @@ class Application {
   // Runs frames until count have run or a quit was asked for.
   void RunFrames(int count);
   // Asks the loop to stop after the current frame (game code's way out).
-  static void Quit() { s_quitRequested = true; }
-  static bool quitRequested() { return s_quitRequested; }
+  // Safe to call from a signal handler.
+  static void Quit() { s_quitRequested.store(true, std::memory_order_relaxed); }
+  static bool quitRequested() { return s_quitRequested.load(std::memory_order_relaxed); }
   // OnApplicationQuit, then the scene is torn down and the preferences are flushed to disk.
   // The destructor does this when it has not been done.
   void Shutdown();
@@ -96,7 +98,8 @@ class Application {
   std::chrono::steady_clock::time_point m_lastFrameStart;
   bool m_firstFrame = true;
   bool m_shutDown = false;
-  static inline bool s_quitRequested = false;
+  static inline std::atomic<bool> s_quitRequested = false;
+  static_assert(std::atomic<bool>::is_always_lock_free);
 };
 
 }  // namespace engine

@@ -1,13 +1,11 @@
 #include "game/analytics/LevelLog.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/character/HairBehaviour.h"
 #include "game/combat/PlayerStatManager.h"
-#include "game/core/DPManager.h"
 #include "game/core/EX_GameManager.h"
 #include "game/core/EX_LevelManager.h"
 #include "game/core/RunTally.h"
@@ -20,16 +18,6 @@ namespace game {
 namespace {
 
 using STATE = EX_GameManager::STATE;
-
-// "Level_3": the file name of the asset the level manager loaded for this load's number.
-std::string AssetName(const EX_LevelManager& levels) {
-  const std::vector<std::string> order = EX_LevelManager::SplitLevelOrder(DPManager::ReadLevels());
-  const int index = levels.currentLevelNumber < levels.levelCount ? levels.currentLevelNumber
-                                                                  : levels.levelnumber;
-  const std::string& entry =
-      order[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(order.size()) - 1))];
-  return std::filesystem::path(levels.levelsurl + entry).filename().string();
-}
 
 // Levels bought of the upgrades the player buys; "Damage" and "Range" rise by themselves.
 int UpgradeLevels() {
@@ -93,7 +81,7 @@ void LevelLog::Open(EX_GameManager& manager) {
   m_current = Entry{};
   if (const EX_LevelManager* levels = EX_LevelManager::Instance()) {
     m_current.level = SaturatingAdd(levels->currentLevelNumber, 1);
-    m_current.asset = AssetName(*levels);
+    m_current.asset = levels->loadedLevelName;
   }
   m_open = true;
   m_running = false;

@@ -64,17 +64,19 @@ int EX_LevelManager::PickIndex() {
   return levelnumber;
 }
 
-EX_LevelManager::LevelPtr EX_LevelManager::LoadEntry(const std::string& name) const {
+EX_LevelManager::LevelPtr EX_LevelManager::LoadEntry(const std::string& name) {
   if (!IsSafeLevelName(name)) {
     engine::Log::Error("EX_LevelManager: refused level name \"" + Printable(name) +
                        "\": it would leave the levels folder");
     return nullptr;
   }
-  return engine::Resources::Load<EX_Level>(levelsurl + name);
+  LevelPtr level = engine::Resources::Load<EX_Level>(levelsurl + name);
+  if (level) loadedLevelName = std::filesystem::path(levelsurl + name).filename().string();
+  return level;
 }
 
 EX_LevelManager::LevelPtr EX_LevelManager::LoadEntryOrFirst(const std::vector<std::string>& order,
-                                                            int index) const {
+                                                            int index) {
   const auto position = static_cast<std::size_t>(index);
   if (LevelPtr level = LoadEntry(order[position]); level != nullptr || index == 0) return level;
   // The player never faces an empty world for a bad entry: the first level stands in.
@@ -84,12 +86,13 @@ EX_LevelManager::LevelPtr EX_LevelManager::LoadEntryOrFirst(const std::vector<st
 }
 
 EX_LevelManager::LevelPtr EX_LevelManager::LoadPlayable(const std::vector<std::string>& order,
-                                                        int index) const {
+                                                        int index) {
   if (LevelPtr level = LoadEntryOrFirst(order, index)) return level;
   std::string failed = "entry \"" + Printable(order[static_cast<std::size_t>(index)]) + "\"";
   if (index != 0) failed += " and the first entry \"" + Printable(order.front()) + "\"";
   engine::Log::Error("EX_LevelManager: " + failed +
                      " of the level order failed to load; the built-in level plays");
+  loadedLevelName = "built-in";
   return BuiltInLevel::Get();
 }
 

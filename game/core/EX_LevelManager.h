@@ -23,6 +23,9 @@ class EX_LevelManager : public LevelManager<EX_LevelManager, EX_Level> {
   std::string levelsurl = "Levels/Level_";
   // Entries in the level order.
   int levelCount = 0;
+  // The file name of the asset this load plays ("Level_3"), after any stand-in for an entry
+  // that failed; "built-in" for the built-in level.
+  std::string loadedLevelName;
 
   // Reads the level number from "level" (below 0 reads as 0, with a warning). Woken as part
   // of the scene's build, it then loads this load's level and creates its content, so it
@@ -47,9 +50,9 @@ class EX_LevelManager : public LevelManager<EX_LevelManager, EX_Level> {
   static int ReadLevelNumber();
   void LoadThisLevel();
   int PickIndex();
-  LevelPtr LoadEntry(const std::string& name) const;
-  LevelPtr LoadEntryOrFirst(const std::vector<std::string>& order, int index) const;
-  LevelPtr LoadPlayable(const std::vector<std::string>& order, int index) const;
+  LevelPtr LoadEntry(const std::string& name);
+  LevelPtr LoadEntryOrFirst(const std::vector<std::string>& order, int index);
+  LevelPtr LoadPlayable(const std::vector<std::string>& order, int index);
 };
 
 }  // namespace game

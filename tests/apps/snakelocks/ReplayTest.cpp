@@ -97,9 +97,10 @@ const Damage kDamages[] = {
     {"cut short", "", "", "damaged.json:1:"},
     {"not a recording", R"("format":"snakelocks recording")", R"("format":"a level")",
      "format: not a snakelocks recording"},
-    {"a later layout", "\"version\":1}\n", "\"version\":2}\n",
-     "version: 2 is not a version this program reads (1)"},
+    {"a later layout", "\"version\":2}\n", "\"version\":3}\n",
+     "version: 3 is not a version this program reads (2)"},
     {"another build", R"("game":")", R"("game":"0.0.)", "game: recorded by snakelocks \"0.0."},
+    {"other game data", R"("data":")", R"("data":"0)", "data: recorded with other game data"},
     {"a frame missing", R"("frameCount":300)", R"("frameCount":301)",
      "frames: 300 frames, but frameCount says 301"},
     {"a screen of no height", "[540,960,", "[540,-960,",
@@ -138,6 +139,27 @@ TEST_F(SnakelocksReplay, RefusesDamagedAndForeignFilesPlayingNothing) {
                                                                       << outcome.output;
     EXPECT_FALSE(std::filesystem::exists(report)) << damage.what << ": a run was played";
   }
+}
+
+// Ctrl-C in the middle of a long recorded run: the run ends as a quit does, so the recording
+// is written and plays back to the report the interrupted run wrote.
+TEST(SnakelocksRecordInterrupted, KeepsTheFramesPlayedBeforeCtrlC) {
+  engine::testing::TempDirectory folder;
+  const std::filesystem::path recording = folder.path() / "run.json";
+  const std::filesystem::path recorded = folder.path() / "recorded.json";
+  const Outcome interrupted = RunProgram(
+      "timeout --preserve-status -s INT 2 " + Program() +
+      " --headless --autoplay --frames 100000000 --seed 3 --data-dir " +
+      (folder.path() / "data").string() + " --record " + recording.string() + " --report " +
+      recorded.string());
+  ASSERT_EQ(interrupted.exitCode, 0) << interrupted.output;
+  ASSERT_TRUE(std::filesystem::exists(recording)) << interrupted.output;
+
+  const std::filesystem::path replayed = folder.path() / "replayed.json";
+  const Outcome replay = RunProgram(Program() + " --headless --replay " + recording.string() +
+                                    " --report " + replayed.string());
+  ASSERT_EQ(replay.exitCode, 0) << replay.output;
+  EXPECT_EQ(Read(replayed), Read(recorded));
 }
 
 }  // namespace

@@ -86,6 +86,7 @@ TEST_F(LevelLoading, PastTheEndEveryLoadDrawsAnEntry) {
   for (int load = 0; load < 8; ++load) {
     const EX_LevelManager& manager = *EX_LevelManager::Instance();
     ASSERT_THAT(LevelContents(), ElementsAre("Level_" + std::to_string(manager.levelnumber + 1)));
+    EXPECT_EQ(manager.loadedLevelName, LevelContents().front());
     EXPECT_EQ(manager.currentLevelNumber, 10);
     played.insert(LevelContents().front());
     Reload();
@@ -117,6 +118,7 @@ TEST_F(LevelLoading, WhenNoLevelOfTheOrderLoadsTheBuiltInTrackCarriesTheRunner) 
     EXPECT_TRUE(log.Contains(LogLevel::Error, c.lookedFor));
     EXPECT_TRUE(log.Contains(LogLevel::Error, c.error));
     EXPECT_THAT(LevelContents(), ElementsAre("Level_BuiltIn"));
+    EXPECT_EQ(manager.loadedLevelName, "built-in");
     EXPECT_NE(manager.CurrentLevel(), nullptr);
     const LevelTrack* track = scene().FindObjectOfType<LevelTrack>();
     ASSERT_NE(track, nullptr);
@@ -177,9 +179,10 @@ TEST_F(LevelLoading, EntryThatWouldLeaveTheLevelsFolderIsRefusedAndTheFirstIsPla
 
 TEST_F(LevelLoading, MissingAssetIsReplacedByTheFirstEntry) {
   engine::LogCapture log;
-  Load(1, "3,42");
+  const EX_LevelManager& manager = Load(1, "3,42");
   EXPECT_TRUE(log.Contains(LogLevel::Error, "\"Levels/Level_42\""));
   EXPECT_THAT(LevelContents(), ElementsAre("Level_3"));
+  EXPECT_EQ(manager.loadedLevelName, "Level_3");
 }
 
 TEST_F(LevelLoading, IndexOperationsStayInsideTheList) {
