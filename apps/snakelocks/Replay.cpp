@@ -126,6 +126,13 @@ void Replay::AddTo(engine::Scene& scene) {
 
 bool Replay::Finish() const {
   if (m_recordFile.empty()) return true;
+  if (m_recording.frames.empty()) {
+    std::fprintf(stderr,
+                 "snakelocks: --record: the run ended before its first frame; %s was not "
+                 "written\n",
+                 m_recordFile.c_str());
+    return false;
+  }
   std::string problem;
   if (RecordingFile::Write(m_recording, m_recordFile, problem)) return true;
   std::fprintf(stderr, "snakelocks: --record: %s\n", problem.c_str());

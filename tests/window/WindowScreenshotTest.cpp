@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -31,10 +32,8 @@ class VirtualDisplay {
       _exit(127);
     }
     close(pipeFds[1]);
-    char number[16] = {};
-    const ssize_t got = read(pipeFds[0], number, sizeof(number) - 1);
+    m_display = ReadDisplayNumber(pipeFds[0]);
     close(pipeFds[0]);
-    if (got > 0) m_display = ":" + std::string(number, static_cast<std::size_t>(got - 1));
   }
   ~VirtualDisplay() {
     if (m_pid <= 0) return;
@@ -44,6 +43,20 @@ class VirtualDisplay {
   const std::string& display() const { return m_display; }
 
  private:
+  // Xvfb writes the number and its newline in two writes, and fails when the pipe is closed
+  // in between, so the line is read to its end. Empty when the server gave no number.
+  static std::string ReadDisplayNumber(int fd) {
+    std::string number;
+    char digit = 0;
+    for (;;) {
+      const ssize_t got = read(fd, &digit, 1);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0 || digit == '\n') break;
+      number += digit;
+    }
+    return number.empty() ? std::string() : ":" + number;
+  }
+
   pid_t m_pid = -1;
   std::string m_display;
 };

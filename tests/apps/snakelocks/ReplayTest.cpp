@@ -147,11 +147,13 @@ TEST(SnakelocksRecordInterrupted, KeepsTheFramesPlayedBeforeCtrlC) {
   engine::testing::TempDirectory folder;
   const std::filesystem::path recording = folder.path() / "run.json";
   const std::filesystem::path recorded = folder.path() / "recorded.json";
+  // The interrupt comes once the bot has started the level, which the analytics line shows.
+  const std::filesystem::path started = folder.path() / "data" / "analytics.jsonl";
   const Outcome interrupted = RunProgram(
-      "timeout --preserve-status -s INT 2 " + Program() +
-      " --headless --autoplay --frames 100000000 --seed 3 --data-dir " +
+      "sh -c '" + Program() + " --headless --autoplay --frames 100000000 --seed 3 --data-dir " +
       (folder.path() / "data").string() + " --record " + recording.string() + " --report " +
-      recorded.string());
+      recorded.string() + " & run=$!; for i in $(seq 600); do [ -s " + started.string() +
+      " ] && break; sleep 0.05; done; kill -INT $run; wait $run'");
   ASSERT_EQ(interrupted.exitCode, 0) << interrupted.output;
   ASSERT_TRUE(std::filesystem::exists(recording)) << interrupted.output;
 
