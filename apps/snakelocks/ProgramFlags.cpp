@@ -145,9 +145,12 @@ void AddFlags(CLI::App& cli, Flags& flags) {
       ->expected(0, -1);
   cli.add_option("--map", flags.map,
                  "Show this level (1-based) of the level order from above, the whole course from "
-                 "left to right, screens hidden and nothing playing; it becomes the saved level, "
-                 "as with --level; the window defaults to " +
-                     std::string(kMapWindow) + "; with --screenshot it writes the map")
+                 "left to right in rows one under the other, each row starting at a round z, "
+                 "with a ruler of z below the road (a tick every 10 units, a number every 50), "
+                 "screens hidden and nothing playing; it becomes the saved level, as with "
+                 "--level; the window defaults to " +
+                     std::string(kMapWindow) + ", the seed to " + std::to_string(kMapSeed) +
+                     " (the same picture every time); with --screenshot it writes the map")
       ->check(Within(1, INT_MAX, "1 or more"))
       ->excludes("--level")
       ->excludes("--autoplay");

@@ -42,8 +42,12 @@ constexpr float kNominalFrameSeconds = 1.0f / 60.0f;
 
 // A headless run without a limit would never end: it stops after ten seconds of frames.
 constexpr int kDefaultHeadlessFrames = 600;
-// The window of --map without --window: wide, for a course of about 500 units by 10.
-constexpr const char* kMapWindow = "7680x200";
+// The window of --map without --window: a course of about 650 units by 10 in seven rows of 100,
+// about ten pixels a unit, as wide as a README's page.
+constexpr const char* kMapWindow = "1000x1100";
+// The seed of --map without --seed, so that which walls wear armour and which side an obstacle
+// takes come out the same in every picture of a level.
+constexpr std::uint32_t kMapSeed = 1;
 
 // Every flag of the program, with its checks and its help text.
 void AddFlags(CLI::App& cli, Flags& flags);

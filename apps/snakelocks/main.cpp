@@ -100,7 +100,9 @@ int main(int argc, char** argv) {
   options.dataDirectory = flags.dataDir;
   options.assetsDirectory = flags.assetsDir;
   options.fixedFrameSeconds = flags.fixedDt;
-  options.seed = flags.seed;
+  // A map is the same picture every time: the level's random draws come out alike.
+  options.seed =
+      flags.map > 0 ? std::optional(flags.seed.value_or(snakelocks::kMapSeed)) : flags.seed;
   // Nothing looks at a headless run's pictures.
   options.buildFrames = !flags.headless;
   // The bot's finger, made before the application, which reads it until it shuts down.

@@ -185,6 +185,10 @@ void Scene::RunLateUpdate() {
   RunPhase(m_lateUpdate, [](Behaviour& behaviour) { behaviour.LateUpdate(); });
 }
 
+void Scene::ReserveDelayedActions(std::size_t count) {
+  m_delayedActions.reserve(m_delayedActions.size() + count);
+}
+
 void Scene::ScheduleAction(Behaviour& owner, float delaySeconds, std::function<void()> action) {
   m_delayedActions.push_back({Ref<Object>(&owner), &owner, owner.disableCount(),
                               m_clock + std::max(delaySeconds, 0.0f), std::move(action)});

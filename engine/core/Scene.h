@@ -48,6 +48,9 @@ class Scene {
   // destroy is requested once that many scaled seconds have passed. Transforms cannot be
   // destroyed on their own.
   void Destroy(Object& object, float delaySeconds = 0.0f);
+  // Room for count more delayed actions and destroys than wait now: whoever will keep many
+  // waiting (a pool's delayed take-backs) makes it at creation, so scheduling allocates nothing.
+  void ReserveDelayedActions(std::size_t count);
   // Keeps a root object (and its subtree) alive across reloads; a child is made a root first.
   void DontDestroyOnLoad(GameObject& object);
   // Asks for the scene to be destroyed and built again at the end of this frame. Objects that

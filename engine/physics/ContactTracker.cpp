@@ -24,6 +24,12 @@ void ContactTracker::Update(std::vector<ContactPair>& found) {
   m_contacts.swap(m_next);
 }
 
+void ContactTracker::Reserve(std::size_t pairs) {
+  for (std::vector<ContactPair>* list : {&m_contacts, &m_next, &m_exits, &m_enters, &m_stays}) {
+    list->reserve(pairs);
+  }
+}
+
 void ContactTracker::Begin(const ContactPair& pair) {
   m_enters.push_back(pair);
   m_next.push_back(pair);

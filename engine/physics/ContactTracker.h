@@ -21,6 +21,8 @@ class ContactTracker {
   // Compares the pairs found in this step (any order; sorted here) with the current contacts,
   // which they then replace.
   void Update(std::vector<ContactPair>& found);
+  // Room for as many contacts, enters, stays and exits in one step.
+  void Reserve(std::size_t pairs);
 
   const std::vector<ContactPair>& exits() const { return m_exits; }
   const std::vector<ContactPair>& enters() const { return m_enters; }

@@ -50,7 +50,19 @@ void PhysicsWorld::Register(Collider& collider) {
   proxy.ancestry.reserve(ColliderProxy::kAncestryRoom);
   collider.m_world = this;
   collider.m_slot = slot;
-  m_broadphase.Add(slot, proxy.serial);
+  m_broadphase.Add(slot, proxy.serial, collider.layer());
+  ReservePairs();
+}
+
+// A step's pairs are seldom more than its volumes: room for that many is made as volumes come,
+// so that steps allocate nothing.
+void PhysicsWorld::ReservePairs() {
+  const std::size_t room = m_proxies.capacity();
+  if (m_candidates.capacity() >= room) return;
+  m_solids.reserve(room);
+  m_candidates.reserve(room);
+  m_found.reserve(room);
+  m_contacts.Reserve(room);
 }
 
 // Contacts and the broadphase notice the free slot by its serial; nothing else is touched.

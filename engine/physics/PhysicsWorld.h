@@ -87,6 +87,7 @@ class PhysicsWorld {
   void Unregister(Collider& collider);
   void Register(Rigidbody& body);
   void Unregister(Rigidbody& body);
+  void ReservePairs();
 
   void RemoveUnregisteredBodies();
   void RefreshVolumes();

@@ -4,13 +4,21 @@
 
 namespace engine {
 
-void SweepAndPrune::Add(std::uint32_t slot, std::uint32_t serial) {
-  m_entries.push_back({0.0f, slot, serial});
+void SweepAndPrune::Add(std::uint32_t slot, std::uint32_t serial, int layer) {
+  m_entries.push_back({0.0f, slot, serial, layer});
+  const std::size_t volumes = ++m_volumesByLayer[static_cast<std::size_t>(layer)];
+  for (auto& byLayer : m_open) {
+    std::vector<Open>& open = byLayer[static_cast<std::size_t>(layer)];
+    if (open.capacity() < volumes) open.reserve(2 * volumes);
+  }
 }
 
 void SweepAndPrune::Resort(const std::vector<ColliderProxy>& proxies) {
-  std::erase_if(m_entries,
-                [&](const Entry& entry) { return proxies[entry.slot].serial != entry.serial; });
+  std::erase_if(m_entries, [&](const Entry& entry) {
+    if (proxies[entry.slot].serial == entry.serial) return false;
+    --m_volumesByLayer[static_cast<std::size_t>(entry.layer)];
+    return true;
+  });
   // Volumes out of play keep their last key, so they stay where they are without cost.
   for (Entry& entry : m_entries) {
     const ColliderProxy& proxy = proxies[entry.slot];

@@ -22,8 +22,9 @@ class SweepAndPrune {
     std::uint32_t second;
   };
 
-  // Makes the volume in the slot known; it is swept from the next FindPairs on.
-  void Add(std::uint32_t slot, std::uint32_t serial);
+  // Makes the volume in the slot, on the layer, known; it is swept from the next FindPairs on.
+  // Makes room for all the layer's volumes to be open at once, so sweeps allocate nothing.
+  void Add(std::uint32_t slot, std::uint32_t serial, int layer);
   // Replaces out with every pair of volumes taking part whose bounds overlap, whose layers
   // meet and of which at least one belongs to a body, each pair once. Volumes whose slot was
   // freed are forgotten here. Allocates nothing once its lists have grown.
@@ -35,6 +36,7 @@ class SweepAndPrune {
     float minZ;
     std::uint32_t slot;
     std::uint32_t serial;
+    int layer;  // when added
   };
   struct Open {
     float maxZ;
@@ -51,6 +53,7 @@ class SweepAndPrune {
   // Open volumes by "has a body" and layer; a bit per layer tells which lists hold any.
   std::array<std::array<std::vector<Open>, LayerMatrix::kLayerCount>, 2> m_open;
   std::array<std::uint32_t, 2> m_openLayers{};
+  std::array<std::size_t, LayerMatrix::kLayerCount> m_volumesByLayer{};
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -15,6 +16,11 @@ namespace {
 
 float HalfHeightAtUnitDistance(float fieldOfView) {
   return std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+}
+
+// The pixel edge nearest to a fraction of a drawable side of size pixels, kept on the drawable.
+int PixelEdge(float fraction, int size) {
+  return std::clamp(static_cast<int>(std::lround(fraction * static_cast<float>(size))), 0, size);
 }
 
 }  // namespace
@@ -41,6 +47,20 @@ Camera* Camera::main() {
   return RenderRegistry<Camera>::Earliest(usable);
 }
 
+glm::ivec4 Camera::pixelRect() const {
+  const int width = Screen::width(), height = Screen::height();
+  const int left = std::min(PixelEdge(rect.x, width), width - 1);
+  const int bottom = std::min(PixelEdge(rect.y, height), height - 1);
+  const int right = std::max(PixelEdge(rect.x + rect.z, width), left + 1);
+  const int top = std::max(PixelEdge(rect.y + rect.w, height), bottom + 1);
+  return {left, bottom, right - left, top - bottom};
+}
+
+float Camera::aspect() const {
+  const glm::ivec4 pixels = pixelRect();
+  return static_cast<float>(pixels.z) / static_cast<float>(pixels.w);
+}
+
 glm::mat4 Camera::ViewMatrix() const {
   // The world is left-handed (z forward) and OpenGL's eye space right-handed (looking down
   // -z): mirroring z after the inverse pose turns one into the other.
@@ -60,21 +80,23 @@ glm::mat4 Camera::ProjectionMatrix(float aspect) const {
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
   const glm::vec4 eye = ViewMatrix() * glm::vec4(world, 1.0f);
-  const glm::vec4 clip = ProjectionMatrix(Screen::aspect()) * eye;
+  const glm::vec4 clip = ProjectionMatrix(aspect()) * eye;
   // In perspective clip.w is the distance; at 0 the point has no screen position.
   const float divisor = std::abs(clip.w) > 1e-7f ? clip.w : 1e-7f;
   const glm::vec2 ndc = glm::vec2(clip) / divisor;
   const float distance = -eye.z;  // eye space looks down -z
-  return {(ndc.x * 0.5f + 0.5f) * static_cast<float>(Screen::width()),
-          (ndc.y * 0.5f + 0.5f) * static_cast<float>(Screen::height()), distance};
+  const glm::vec4 pixels(pixelRect());
+  return {pixels.x + (ndc.x * 0.5f + 0.5f) * pixels.z, pixels.y + (ndc.y * 0.5f + 0.5f) * pixels.w,
+          distance};
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
-  const glm::vec2 ndc(screen.x / static_cast<float>(Screen::width()) * 2.0f - 1.0f,
-                      screen.y / static_cast<float>(Screen::height()) * 2.0f - 1.0f);
+  const glm::vec4 pixels(pixelRect());
+  const glm::vec2 ndc((screen.x - pixels.x) / pixels.z * 2.0f - 1.0f,
+                      (screen.y - pixels.y) / pixels.w * 2.0f - 1.0f);
   const float halfHeight =
       orthographic ? orthographicSize : HalfHeightAtUnitDistance(fieldOfView) * screen.z;
-  const glm::vec3 local(ndc.x * halfHeight * Screen::aspect(), ndc.y * halfHeight, screen.z);
+  const glm::vec3 local(ndc.x * halfHeight * aspect(), ndc.y * halfHeight, screen.z);
   return transform().position() + transform().rotation() * local;
 }
 

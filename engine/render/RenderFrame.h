@@ -46,14 +46,19 @@ struct SpriteBatch {
   std::uint32_t count;
 };
 
-// Everything a backend needs to draw one frame, built by the Renderer and valid while the
-// backend's Draw runs. The vectors are kept from frame to frame so that building allocates
-// nothing once they have grown. Draw order: sky, opaque, shadows, transparent, particles,
-// trails, world batches, then the canvas batches and canvas particles on top.
+// Everything a backend needs to draw one camera's view, built by the Renderer and valid while
+// the backend's Draw runs; a scene seen by several cameras is several of these in one frame.
+// The vectors are kept from frame to frame so that building allocates nothing once they have
+// grown. Draw order: sky, opaque, shadows, transparent, particles, trails, world batches in the
+// viewport, then the canvas batches and canvas particles on top over the whole drawable.
 struct RenderFrame {
   // Drawable size in pixels; canvas geometry is in these pixels, origin at the bottom left.
   int width = 0;
   int height = 0;
+  // Where the view is drawn, in drawable pixels: x, y of the bottom left corner, width, height.
+  glm::ivec4 viewport{0};
+  // The first view of a frame clears the whole drawable; later ones draw over it.
+  bool clearsDrawable = true;
 
   // Without a camera only the sky colours and the canvas are drawn.
   bool hasCamera = false;

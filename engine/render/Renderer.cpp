@@ -46,22 +46,46 @@ bool SameGroup(const MeshDraw& a, const MeshDraw& b) {
 }  // namespace
 
 void Renderer::Render(const Scene& scene, RenderBackend& backend) {
+  CollectCameras(scene);
+  if (m_cameras.empty()) {
+    RenderView(scene, nullptr, true, true, backend);
+    return;
+  }
+  for (std::size_t i = 0; i < m_cameras.size(); ++i) {
+    RenderView(scene, m_cameras[i], i == 0, i + 1 == m_cameras.size(), backend);
+  }
+}
+
+void Renderer::CollectCameras(const Scene& scene) {
+  m_cameras.clear();
+  for (const Camera* camera : RenderRegistry<Camera>::items()) {
+    if (camera->isActiveAndEnabled() && InScene(*camera, scene)) m_cameras.push_back(camera);
+  }
+  std::sort(m_cameras.begin(), m_cameras.end(), [](const Camera* a, const Camera* b) {
+    return a->GetInstanceID() < b->GetInstanceID();
+  });
+}
+
+void Renderer::RenderView(const Scene& scene, const Camera* camera, bool first, bool last,
+                          RenderBackend& backend) {
   m_frame.Clear();
-  CollectView(scene);
+  m_frame.clearsDrawable = first;
+  CollectView(scene, camera);
   if (m_frame.hasCamera) {
     CollectMeshes(scene);
     CollectTrails(scene);
   }
-  CollectParticles(scene);
-  CollectOverlay();
+  CollectParticles(scene, last);
+  CollectOverlay(last);
   backend.Draw(m_frame);
 }
 
-void Renderer::CollectView(const Scene& scene) {
+void Renderer::CollectView(const Scene& scene, const Camera* camera) {
   const RenderSettings& settings = RenderSettings::current();
   RenderFrame& frame = m_frame;
   frame.width = Screen::width();
   frame.height = Screen::height();
+  frame.viewport = {0, 0, frame.width, frame.height};
   frame.skyTopColour = settings.skyTopColour;
   frame.skyHorizonColour = settings.skyHorizonColour;
   frame.ambientColour = settings.ambientColour;
@@ -77,11 +101,11 @@ void Renderer::CollectView(const Scene& scene) {
     frame.lightColour = glm::vec3(0.0f);
   }
 
-  const Camera* camera = Camera::main();
-  frame.hasCamera = camera != nullptr && InScene(*camera, scene);
+  frame.hasCamera = camera != nullptr;
   if (!frame.hasCamera) return;
+  frame.viewport = camera->pixelRect();
   frame.view = camera->ViewMatrix();
-  frame.projection = camera->ProjectionMatrix(Screen::aspect());
+  frame.projection = camera->ProjectionMatrix(camera->aspect());
   frame.cameraPosition = camera->transform().position();
   frame.cameraForward = camera->transform().forward();
   frame.cameraRight = camera->transform().right();
@@ -162,15 +186,16 @@ void Renderer::GroupOpaque() {
   }
 }
 
-void Renderer::CollectParticles(const Scene& scene) {
+void Renderer::CollectParticles(const Scene& scene, bool withCanvas) {
   const glm::mat4 canvasToScreen =
       m_overlay != nullptr ? m_overlay->CanvasToScreen() : glm::mat4(1.0f);
   const float canvasScale = glm::length(glm::vec3(canvasToScreen[0]));
+  ReserveParticles();
   for (const ParticleSystem* system : RenderRegistry<ParticleSystem>::items()) {
     if (!system->isActiveAndEnabled() || system->particleCount() == 0 || !InScene(*system, scene)) {
       continue;
     }
-    if (!system->onCanvas && !m_frame.hasCamera) continue;
+    if (system->onCanvas ? !withCanvas : !m_frame.hasCamera) continue;
     const auto first = static_cast<std::uint32_t>(m_frame.sprites.size());
     system->AppendSprites(m_frame.sprites);
     const auto count = static_cast<std::uint32_t>(m_frame.sprites.size()) - first;
@@ -195,7 +220,21 @@ void Renderer::CollectParticles(const Scene& scene) {
   }
 }
 
+// Room for every system at its full capacity: a frame with more sparks than any before still
+// allocates nothing; the room grows only as systems are made.
+void Renderer::ReserveParticles() {
+  std::size_t sprites = 0;
+  for (const ParticleSystem* system : RenderRegistry<ParticleSystem>::items()) {
+    sprites += static_cast<std::size_t>(system->capacity());
+  }
+  const std::size_t systems = RenderRegistry<ParticleSystem>::items().size();
+  m_frame.sprites.reserve(sprites);
+  m_frame.worldParticles.reserve(systems);
+  m_frame.canvasParticles.reserve(systems);
+}
+
 void Renderer::CollectTrails(const Scene& scene) {
+  ReserveTrails();
   for (const TrailRenderer* trail : RenderRegistry<TrailRenderer>::items()) {
     if (trail->isActiveAndEnabled() && InScene(*trail, scene)) {
       trail->AppendStrip(m_frame.cameraPosition, m_frame.trails);
@@ -203,10 +242,20 @@ void Renderer::CollectTrails(const Scene& scene) {
   }
 }
 
-void Renderer::CollectOverlay() {
+// Room for every trail's longest strip, as for the particles.
+void Renderer::ReserveTrails() {
+  std::size_t points = 0;
+  for (const TrailRenderer* trail : RenderRegistry<TrailRenderer>::items()) {
+    points += static_cast<std::size_t>(trail->capacity()) + 1;  // and the leading head
+  }
+  m_frame.trails.vertices.reserve(2 * points);
+  m_frame.trails.indices.reserve(6 * points);
+}
+
+void Renderer::CollectOverlay(bool withCanvas) {
   if (m_overlay == nullptr) return;
   if (m_frame.hasCamera) m_overlay->CollectWorld(m_frame.worldBatches);
-  m_overlay->CollectCanvas(m_frame.canvasBatches);
+  if (withCanvas) m_overlay->CollectCanvas(m_frame.canvasBatches);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/BatchBuilder.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void BatchBuilder::Clear() {
@@ -21,6 +23,10 @@ QuadBatch& BatchBuilder::BatchFor(const MeshPaint& paint) {
   }
   QuadBatch& batch = *m_batches[m_used];
   batch.Clear();
+  // Which meshes land in which batch shifts as graphics come and go, so every batch keeps the
+  // room of the largest one so far rather than growing again for content another batch held.
+  batch.vertices.reserve(m_vertexRoom);
+  batch.indices.reserve(m_indexRoom);
   batch.texture = paint.texture;
   batch.alphaOnlyTexture = paint.alphaOnlyTexture;
   batch.model = paint.model;
@@ -40,6 +46,8 @@ void BatchBuilder::Append(const UiMesh& mesh, const MeshPaint& paint) {
         {position, vertex.uv, vertex.effect ? paint.effectColour : paint.colour});
   }
   for (const std::uint32_t index : mesh.indices()) batch.indices.push_back(base + index);
+  m_vertexRoom = std::max(m_vertexRoom, batch.vertices.capacity());
+  m_indexRoom = std::max(m_indexRoom, batch.indices.capacity());
 }
 
 void BatchBuilder::Collect(std::vector<const QuadBatch*>& out) const {

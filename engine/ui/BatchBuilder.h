@@ -30,8 +30,8 @@ struct MeshPaint {
 };
 
 // Turns the meshes of a draw order into as few QuadBatches as the order allows: consecutive
-// meshes with the same texture and group share one. The batches are reused frame to frame, so
-// once they have grown, building allocates nothing.
+// meshes with the same texture and group share one. The batches are reused frame to frame and
+// each has the room of the largest, so once they have grown, building allocates nothing.
 class BatchBuilder {
  public:
   // Empties the batches, keeping their memory.
@@ -48,6 +48,8 @@ class BatchBuilder {
   std::vector<std::unique_ptr<QuadBatch>> m_batches;
   std::vector<int> m_groups;  // group of each used batch
   std::size_t m_used = 0;
+  std::size_t m_vertexRoom = 0;  // capacity of the largest batch's vertices
+  std::size_t m_indexRoom = 0;
 };
 
 }  // namespace engine

@@ -58,15 +58,16 @@ bool Font::Init() {
   m_lineHeight = static_cast<float>(ascent - descent + lineGap) * m_emScale;
   m_atlas = std::make_unique<Texture>(kAtlasSize, kAtlasSize, "glyphs of " + m_name);
   m_atlas->wrap = Texture::Wrap::Clamp;
+  m_glyphIndices.Reserve(kCharacterRoom);
+  m_glyphs.Reserve(kGlyphRoom);
   ClearAtlas();
   return true;
 }
 
 int Font::GlyphIndex(char32_t codepoint) {
-  const auto found = m_glyphIndices.find(codepoint);
-  if (found != m_glyphIndices.end()) return found->second;
+  if (const int* found = m_glyphIndices.Find(codepoint)) return *found;
   const int index = stbtt_FindGlyphIndex(m_info.get(), static_cast<int>(codepoint));
-  m_glyphIndices.emplace(codepoint, index);
+  m_glyphIndices.Insert(codepoint, index);
   return index;
 }
 
@@ -94,7 +95,7 @@ const Font::Glyph* Font::GetGlyph(char32_t codepoint, float pixelsPerEm) {
   const int bucket = BucketFor(pixelsPerEm);
   const int glyphIndex = GlyphIndex(codepoint);
   const std::uint64_t key = GlyphKey(glyphIndex, bucket);
-  if (const auto found = m_glyphs.find(key); found != m_glyphs.end()) return &found->second;
+  if (const Glyph* found = m_glyphs.Find(key)) return found;
   Glyph glyph;
   if (!Rasterise(glyphIndex, bucket, glyph)) {
     // Full: start the atlas afresh, at most once a frame so that a frame showing more than the
@@ -111,7 +112,7 @@ const Font::Glyph* Font::GetGlyph(char32_t codepoint, float pixelsPerEm) {
     m_clearedThisFrame = true;
     if (!Rasterise(glyphIndex, bucket, glyph)) return nullptr;
   }
-  return &m_glyphs.emplace(key, glyph).first->second;
+  return &m_glyphs.Insert(key, glyph);
 }
 
 bool Font::Rasterise(int glyphIndex, int bucket, Glyph& glyph) {
@@ -169,7 +170,7 @@ bool Font::Reserve(int width, int height, int& x, int& y) {
 
 void Font::ClearAtlas() {
   m_atlas->SetPixels(std::vector<std::uint8_t>(m_atlas->pixels().size(), 0));
-  m_glyphs.clear();
+  m_glyphs.Clear();
   m_shelfX = 0;
   m_shelfY = 0;
   m_shelfHeight = 0;

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/SortedMap.h"
 #include "engine/render/Texture.h"
 
 struct stbtt_fontinfo;
@@ -86,8 +86,12 @@ class Font {
   float m_ascent = 0.0f;
   float m_descent = 0.0f;
   float m_lineHeight = 0.0f;
-  std::unordered_map<char32_t, int> m_glyphIndices;
-  std::unordered_map<std::uint64_t, Glyph> m_glyphs;  // by glyph index and bucket
+  // Sorted tables with room made at load, so that a glyph first shown in play costs no
+  // allocation: the characters of a game's texts, and each of them at a few buckets.
+  static constexpr std::size_t kCharacterRoom = 256;
+  static constexpr std::size_t kGlyphRoom = 1024;
+  SortedMap<char32_t, int> m_glyphIndices;
+  SortedMap<std::uint64_t, Glyph> m_glyphs;  // by glyph index and bucket
   std::unique_ptr<Texture> m_atlas;
   std::vector<unsigned char> m_scratch;
   int m_shelfX = 0;

@@ -45,6 +45,8 @@ class Graphic : public Behaviour {
   void OnAttached() override;
   // Asks for BuildMesh before the graphic is drawn next.
   void SetMeshDirty() { m_meshDirty = true; }
+  // Room in the mesh for quads, made ahead so that building it in play allocates nothing.
+  void ReserveMesh(std::size_t quads) { m_mesh.Reserve(quads); }
   // The system this graphic is drawn by, or nullptr.
   UiSystem* system() const { return m_system; }
 

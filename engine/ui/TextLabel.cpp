@@ -73,6 +73,7 @@ void TextLabel::SetOutline(const glm::vec4& colour, float width) {
   m_effect = Effect::Outline;
   m_effectColour = colour;
   m_effectDistance = glm::vec2(width);
+  ReserveFirstMesh();
   SetMeshDirty();
 }
 
@@ -80,12 +81,18 @@ void TextLabel::SetShadow(const glm::vec4& colour, glm::vec2 offset) {
   m_effect = Effect::Shadow;
   m_effectColour = colour;
   m_effectDistance = offset;
+  ReserveFirstMesh();
   SetMeshDirty();
 }
 
 void TextLabel::ClearEffect() {
   m_effect = Effect::None;
   SetMeshDirty();
+}
+
+void TextLabel::OnAttached() {
+  Graphic::OnAttached();
+  ReserveFirstMesh();
 }
 
 bool TextLabel::MeshOutdated() const {
@@ -145,6 +152,10 @@ std::size_t TextLabel::CopiesOfEachCharacter() const {
       break;
   }
   return 1;
+}
+
+void TextLabel::ReserveFirstMesh() {
+  ReserveMesh(CopiesOfEachCharacter() * TextLayout::kFirstRoom);
 }
 
 void TextLabel::AddCharacters(UiMesh& mesh, Font& font, float pixelsPerEm, glm::vec2 offset,

@@ -65,6 +65,7 @@ class TextLabel final : public Graphic {
   void ClearEffect();
 
  protected:
+  void OnAttached() override;
   void BuildMesh(UiMesh& mesh, const UiRect& rect, float pixelsPerUnit) override;
   bool MeshOutdated() const override;
   const Texture* texture() const override;
@@ -75,6 +76,8 @@ class TextLabel final : public Graphic {
   void Layout(UiMesh& mesh, Font& font, const UiRect& rect, float pixelsPerUnit);
   // The text itself and its effect's copies beneath it.
   std::size_t CopiesOfEachCharacter() const;
+  // Mesh room for a first text of the layout's first room, with the effect's copies.
+  void ReserveFirstMesh();
   void AddCharacters(UiMesh& mesh, Font& font, float pixelsPerEm, glm::vec2 offset,
                      bool effect) const;
 

@@ -25,14 +25,16 @@ int ContinuationCount(unsigned char lead) {
 
 }  // namespace
 
+TextLayout::TextLayout() {
+  m_codepoints.reserve(kFirstRoom);
+  m_advances.reserve(kFirstRoom);
+  m_kerning.reserve(kFirstRoom);
+  m_placed.reserve(kFirstRoom);
+  m_lines.reserve(kFirstLines);
+}
+
 void TextLayout::Decode(std::string_view utf8) {
   m_codepoints.clear();
-  if (m_codepoints.capacity() < kFirstRoom) {
-    m_codepoints.reserve(kFirstRoom);
-    m_advances.reserve(kFirstRoom);
-    m_kerning.reserve(kFirstRoom);
-    m_placed.reserve(kFirstRoom);
-  }
   std::size_t i = 0;
   while (i < utf8.size()) {
     const auto lead = static_cast<unsigned char>(utf8[i]);

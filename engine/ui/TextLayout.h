@@ -29,6 +29,11 @@ class TextLayout {
   // The characters the buffers make room for at once: a number on a label that grows by a digit
   // or two during play stays within it.
   static constexpr std::size_t kFirstRoom = 12;
+  // Lines the buffers make room for at once.
+  static constexpr std::size_t kFirstLines = 4;
+
+  // Makes the first room, so that a label's first text in play allocates nothing.
+  TextLayout();
 
   // Decodes UTF-8 (malformed bytes become U+FFFD) and reads the characters' metrics from the
   // font, which must outlive the layout's use.

@@ -33,9 +33,12 @@ void ReturnIfStillLent(engine::ObjectHandle markHandle, std::uint32_t lease) {
 }  // namespace
 
 void ObjectPool::Awake() {
-  poolParent = &gameObject().scene().CreateGameObject(kHolderName).transform();
+  engine::Scene& scene = gameObject().scene();
+  poolParent = &scene.CreateGameObject(kHolderName).transform();
+  std::size_t instances = 0;
   for (const PooledObject& row : objectsToPool) {
     if (row.prefab == nullptr) continue;
+    instances += static_cast<std::size_t>(std::max(row.poolSize, 0));
     IdleList idle;
     idle.reserve(static_cast<std::size_t>(std::max(row.poolSize, 0)));
     for (int i = 0; i < row.poolSize; ++i) {
@@ -45,6 +48,8 @@ void ObjectPool::Awake() {
     }
     pooledObjects.insert_or_assign(row.prefab.get(), std::move(idle));
   }
+  // Every instance may be out at once, each with its delayed return waiting.
+  scene.ReserveDelayedActions(instances);
 }
 
 engine::GameObject* ObjectPool::GetObject(const engine::Prefab* prefab) {

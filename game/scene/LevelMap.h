@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -11,23 +13,29 @@ class Scene;
 namespace game {
 
 class LevelTrack;
+class MapLayout;
 
-// Shows the level as a map: the screens hidden, the game's camera off, and an orthographic
-// camera high above the road looking straight down, the course running from left to right and
-// framed whole in whatever window it gets (it follows resizes). Nothing plays: the game waits
-// at its start.
+// Shows the level as a map: the screens hidden, the game's camera off, and orthographic cameras
+// high above the road looking straight down, each drawing one row of the course (MapLayout):
+// the course runs from left to right, row after row from the top, the whole of it in whatever
+// window it gets (it follows resizes), with a ruler of z below the road (MapScale). Nothing
+// plays: the game waits at its start.
 class LevelMap : public engine::Behaviour {
  public:
   // World units shown around the course on every side.
   static constexpr float kMargin = 2.0f;
-  // How high above the road the camera hangs; it sees everything below it.
+  // How high above the road the cameras hang; they see everything below them.
   static constexpr float kCameraHeight = 120.0f;
 
   // Adds the map to the built game scene; call it from the scene builder after the game.
   static void AddTo(engine::Scene& scene);
 
-  // The map camera, once the map has started.
-  engine::Camera* camera() const { return m_camera.Get(); }
+  // The camera of the top row, the main camera, once the map has framed the course.
+  engine::Camera* camera() const { return RowCamera(0); }
+  // The rows the window shows now.
+  int rows() const { return m_rows; }
+  // The camera of a row (0 at the top), or nullptr for a row not shown.
+  engine::Camera* RowCamera(int row) const;
 
   void Start() override;
   void LateUpdate() override;
@@ -35,8 +43,12 @@ class LevelMap : public engine::Behaviour {
  private:
   static void HideScreens(engine::Scene& scene);
   void Frame(const LevelTrack& track);
+  void FrameRow(const MapLayout& layout, int row, float acrossCentre);
+  void AddRowCamera();
 
-  engine::Ref<engine::Camera> m_camera;
+  std::vector<engine::Ref<engine::Camera>> m_cameras;
+  int m_rows = 0;
+  bool m_scaleBuilt = false;
 };
 
 }  // namespace game

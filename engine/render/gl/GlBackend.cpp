@@ -119,13 +119,8 @@ void GlBackend::Draw(const RenderFrame& frame) {
   m_drawCalls = 0;
   m_meshes.ReleaseForgotten();
   m_textures.ReleaseForgotten();
-  glViewport(0, 0, m_width, m_height);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glDepthMask(GL_TRUE);
-  glClearColor(frame.skyHorizonColour.r, frame.skyHorizonColour.g, frame.skyHorizonColour.b, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  // Alpha stays 1 so that screenshots and compositors see an opaque image.
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+  Clear(frame);
+  glViewport(frame.viewport.x, frame.viewport.y, frame.viewport.z, frame.viewport.w);
   // World and canvas particles share one upload.
   m_spriteInstances.Upload(frame.sprites.data(), frame.sprites.size() * sizeof(SpriteInstance));
   DrawSky(frame);
@@ -162,6 +157,24 @@ void GlBackend::Draw(const RenderFrame& frame) {
   DrawCanvas(frame);
   glBindVertexArray(0);
   GlCheck("canvas");
+}
+
+void GlBackend::Clear(const RenderFrame& frame) {
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthMask(GL_TRUE);
+  if (frame.clearsDrawable) {
+    glClearColor(frame.skyHorizonColour.r, frame.skyHorizonColour.g, frame.skyHorizonColour.b,
+                 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else {
+    // A later view keeps what the earlier ones drew around it; its sky covers its own colour.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(frame.viewport.x, frame.viewport.y, frame.viewport.z, frame.viewport.w);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+  }
+  // Alpha stays 1 so that screenshots and compositors see an opaque image.
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
 }
 
 void GlBackend::DrawSky(const RenderFrame& frame) {
@@ -264,6 +277,7 @@ void GlBackend::DrawWorldEffects(const RenderFrame& frame, const View& view) {
 }
 
 void GlBackend::DrawCanvas(const RenderFrame& frame) {
+  glViewport(0, 0, m_width, m_height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   SetBlending(true, false);

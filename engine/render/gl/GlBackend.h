@@ -70,6 +70,8 @@ class GlBackend final : public RenderBackend, private RenderResourceEvents::List
 
   void CreateSpriteArray();
   void CreateBatchArray();
+  // The whole drawable for a frame's first view, else the depth in the view's viewport.
+  void Clear(const RenderFrame& frame);
   void DrawSky(const RenderFrame& frame);
   void DrawMeshes(const RenderFrame& frame, const std::vector<MeshDraw>& draws);
   void DrawSprites(const View& view, const glm::vec3& axisX, const glm::vec3& axisY,

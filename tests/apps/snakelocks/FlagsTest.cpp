@@ -99,7 +99,7 @@ std::array<unsigned, 2> PngSize(const std::string& file) {
 }
 
 // The first frame's screenshot is as large as the window's drawable: by default portrait and
-// inside the desktop, with --window the size asked for, landscape too.
+// inside the desktop, with --window the size asked for, landscape too, and --map's own size.
 TEST(SnakelocksFlags, WindowFitsTheDesktopUnlessASizeIsAsked) {
   struct WindowCase {
     const char* screen;
@@ -110,6 +110,8 @@ TEST(SnakelocksFlags, WindowFitsTheDesktopUnlessASizeIsAsked) {
       {"1280x720x24", "", {342, 608}},
       {"1920x1080x24", "", {513, 912}},
       {"1920x1080x24", "--window 1280x720", {1280, 720}},
+      // The map's own window holds its rows, whatever the desktop.
+      {"1280x1200x24", "--map 1", {1000, 1100}},
   };
   engine::testing::TempDirectory data;
   const std::string png = (data.path() / "frame.png").string();

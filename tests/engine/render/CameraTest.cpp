@@ -97,6 +97,55 @@ TEST_F(CameraProjection, OrthographicViewKeepsSizesAtEveryDistance) {
   }
 }
 
+// A camera with a rect draws its whole view into that part of the screen, and screen points
+// there lead back to the world.
+TEST_F(CameraProjection, ARectHoldsTheWholeViewInItsPartOfTheScreen) {
+  camera->transform().SetPosition({0, 0, 0});
+  camera->transform().SetRotation(glm::quat(1, 0, 0, 0));
+  camera->rect = {0.25f, 0.5f, 0.5f, 0.25f};
+  ASSERT_EQ(camera->pixelRect(), glm::ivec4(135, 480, 270, 240));
+  EXPECT_FLOAT_EQ(camera->aspect(), 270.0f / 240.0f);
+  const float halfHeight = std::tan(glm::radians(30.0f)) * 10.0f;
+  const float halfWidth = halfHeight * 270.0f / 240.0f;
+  struct Case {
+    glm::vec3 world;
+    glm::vec2 screen;
+  };
+  const Case cases[] = {{{0, 0, 10}, {270, 600}},
+                        {{0, halfHeight, 10}, {270, 720}},
+                        {{-halfWidth, -halfHeight, 10}, {135, 480}},
+                        {{halfWidth, 0, 10}, {405, 600}}};
+  for (const Case& c : cases) {
+    const glm::vec3 screen = camera->WorldToScreenPoint(c.world);
+    EXPECT_NEAR(screen.x, c.screen.x, kPixel) << c.world.x << "," << c.world.y;
+    EXPECT_NEAR(screen.y, c.screen.y, kPixel) << c.world.x << "," << c.world.y;
+    const glm::vec3 back = camera->ScreenToWorldPoint(screen);
+    EXPECT_LT(glm::distance(back, c.world), 1e-3f) << c.world.x << "," << c.world.y;
+  }
+}
+
+// The rect in pixels rounds to the nearest pixel edges, stays on the screen and keeps at least
+// one pixel, however odd the fractions.
+TEST_F(CameraProjection, PixelRectRoundsAndStaysOnTheScreen) {
+  struct Case {
+    glm::vec4 rect;
+    glm::ivec4 pixels;
+  };
+  const Case cases[] = {
+      {{0, 0, 1, 1}, {0, 0, 540, 960}},
+      {{0.5f, 0, 0.5f, 1.0f / 3.0f}, {270, 0, 270, 320}},
+      {{0.001f, 0.999f, 0.3333f, 0.0002f}, {1, 959, 180, 1}},
+      {{-0.5f, 0.5f, 1, 1}, {0, 480, 270, 480}},
+      {{1.2f, -1, 0.5f, 0.5f}, {539, 0, 1, 1}},
+      {{0.5f, 0.5f, 0, -1}, {270, 480, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    camera->rect = c.rect;
+    EXPECT_EQ(camera->pixelRect(), c.pixels)
+        << c.rect.x << "," << c.rect.y << "," << c.rect.z << "," << c.rect.w;
+  }
+}
+
 TEST(MainCamera, PrefersTheEarliestEnabledTaggedCameraThenAnyEnabledOne) {
   Scene scene;
   GameObject& plain = scene.CreateGameObject("plain");

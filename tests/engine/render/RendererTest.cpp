@@ -195,5 +195,80 @@ TEST_F(RendererFrame, WithoutACameraOnlyTheCanvasIsCollected) {
   renderer.SetOverlayCollector(nullptr);
 }
 
+// What a backend was handed, view by view.
+class ViewRecorder final : public RenderBackend {
+ public:
+  struct View {
+    glm::ivec4 viewport;
+    bool clearsDrawable;
+    float aspect;
+    std::vector<float> meshXs;
+    std::size_t worldBatches;
+    std::size_t canvasBatches;
+    std::size_t canvasParticles;
+  };
+
+  void Draw(const RenderFrame& frame) override {
+    View& view = views.emplace_back();
+    view.viewport = frame.viewport;
+    view.clearsDrawable = frame.clearsDrawable;
+    view.aspect = frame.projection[1][1] / frame.projection[0][0];
+    for (const MeshInstance& instance : frame.instances) view.meshXs.push_back(instance.model[3].x);
+    view.worldBatches = frame.worldBatches.size();
+    view.canvasBatches = frame.canvasBatches.size();
+    view.canvasParticles = frame.canvasParticles.size();
+  }
+
+  std::vector<View> views;
+};
+
+// Each enabled camera draws what it sees into its own part of the screen, in the order the
+// cameras were made whatever order the registry keeps them in; the first clears the screen, and
+// the canvas is drawn once, over them all.
+TEST_F(RendererFrame, EveryEnabledCameraDrawsItsOwnViewInItsRectInCreationOrder) {
+  ScalingCanvas overlay;
+  renderer.SetOverlayCollector(&overlay);
+  auto& stars = scene.CreateGameObject("stars").AddComponent<ParticleSystem>(8);
+  stars.onCanvas = true;
+  stars.playOnEnable = false;
+  stars.Emit(3);
+  const auto addCamera = [this](const char* name, float x, const glm::vec4& rect) -> Camera& {
+    GameObject& rig = scene.CreateGameObject(name);
+    rig.transform().SetPosition({x, 4, -8});
+    Camera& camera = rig.AddComponent<Camera>();
+    camera.rect = rect;
+    return camera;
+  };
+  addCamera("left", 0.0f, {0, 0, 0.5f, 1});
+  addCamera("right", 100.0f, {0.5f, 0.5f, 0.5f, 0.5f});
+  addCamera("off", 50.0f, {0, 0, 1, 1}).SetEnabled(false);
+  // The first camera leaves: the registry moves a later one into its place.
+  Object::Destroy(scene.Find("camera"));
+  scene.EndFrame();
+  AddRenderer(box, red, {0, 0, 5});
+  AddRenderer(box, red, {100, 0, 5});
+  AddRenderer(box, red, {50, 0, 5});
+
+  ViewRecorder recorder;
+  renderer.Render(scene, recorder);
+  ASSERT_EQ(recorder.views.size(), 2u);
+  const ViewRecorder::View& left = recorder.views[0];
+  const ViewRecorder::View& right = recorder.views[1];
+  EXPECT_EQ(left.viewport, glm::ivec4(0, 0, 270, 960));
+  EXPECT_EQ(right.viewport, glm::ivec4(270, 480, 270, 480));
+  EXPECT_TRUE(left.clearsDrawable);
+  EXPECT_FALSE(right.clearsDrawable);
+  EXPECT_FLOAT_EQ(left.aspect, 270.0f / 960.0f);
+  EXPECT_FLOAT_EQ(right.aspect, 270.0f / 480.0f);
+  EXPECT_EQ(left.meshXs, std::vector<float>{0.0f});
+  EXPECT_EQ(right.meshXs, std::vector<float>{100.0f});
+  EXPECT_EQ(left.worldBatches, 1u);
+  EXPECT_EQ(right.worldBatches, 1u);
+  EXPECT_EQ(left.canvasBatches + left.canvasParticles, 0u);
+  EXPECT_EQ(right.canvasBatches, 1u);
+  EXPECT_EQ(right.canvasParticles, 1u);
+  renderer.SetOverlayCollector(nullptr);
+}
+
 }  // namespace
 }  // namespace engine

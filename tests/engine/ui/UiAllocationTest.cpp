@@ -85,5 +85,51 @@ TEST_F(UiAllocations, ACountThatGrowsByADigitAtATimeAllocatesNothingAfterItsFirs
   EXPECT_EQ(AllocationCounter::count() - before, 0u);
 }
 
+TEST_F(UiAllocations, AWorldLabelGoingAndComingBackShiftsTheBatchesWithoutAllocating) {
+  // Each world label draws in a batch of its own; with the short one gone, the long one
+  // draws in the batch the short one had.
+  GameObject& shortLabel = scene.CreateGameObject("Short");
+  shortLabel.AddComponent<TextLabel>().SetText("+1");
+  GameObject& longLabel = scene.CreateGameObject("Long");
+  longLabel.AddComponent<TextLabel>().SetText("A LONGER LABEL TEXT THAN THAT");
+  longLabel.transform().SetLocalPosition({0, 2, 0});
+  Frame();
+  Frame();
+  ASSERT_EQ(WorldBatches().size(), 2u);
+  const std::uint64_t before = AllocationCounter::count();
+  for (int i = 0; i < 3; ++i) {
+    shortLabel.SetActive(false);
+    Frame();
+    shortLabel.SetActive(true);
+    Frame();
+  }
+  EXPECT_EQ(AllocationCounter::count() - before, 0u);
+}
+
+TEST_F(UiAllocations, ALabelsFirstTextAndANewGlyphInPlayAllocateNothing) {
+  // A popup made at the start but shown for the first time in play, with a character no
+  // text had shown before.
+  RectTransform& shown =
+      MakeElement("Shown", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 200}});
+  TextLabel& shownLabel = shown.gameObject().AddComponent<TextLabel>();
+  shownLabel.SetOutline({0, 0, 0, 1}, 2);
+  shownLabel.SetText("+25 +25 +25");
+  RectTransform& popup =
+      MakeElement("Popup", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {600, 200}});
+  TextLabel& label = popup.gameObject().AddComponent<TextLabel>();
+  label.SetOutline({0, 0, 0, 1}, 2);
+  popup.gameObject().SetActive(false);
+  Frame();
+  Frame();
+  const std::uint64_t before = AllocationCounter::count();
+  label.SetText("+25");
+  shown.gameObject().SetActive(false);
+  popup.gameObject().SetActive(true);
+  Frame();
+  label.SetText("-7");
+  Frame();
+  EXPECT_EQ(AllocationCounter::count() - before, 0u);
+}
+
 }  // namespace
 }  // namespace engine::testing
