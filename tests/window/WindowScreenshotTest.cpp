@@ -99,16 +99,17 @@ bool Orange(const unsigned char* p) {
   return p[0] > 230 && p[1] > 110 && p[1] < 170 && p[2] < 90;
 }
 
-// Runs the program on the display for a screenshot one second in; extra are more flags.
+// Runs the program on the display for a screenshot one second in, in frames of 1/60 s so that a
+// loaded machine shows the same moment of the start screen's animations; extra are more flags.
 Frame Screenshot(const VirtualDisplay& display, const std::string& extra = {}) {
   engine::testing::TempDirectory data;
   const std::string png = (data.path() / "frame.png").string();
   // The GL driver and D-Bus keep memory until exit, which a sanitizer build would report as
   // leaks; the engine's own leaks are the headless tests' business.
-  const std::string command = "DISPLAY=" + display.display() + " ASAN_OPTIONS=detect_leaks=0 " +
-                              SNAKELOCKS_PROGRAM + " --screenshot " + png + " " + extra +
-                              " --at 1 --seed 1 --data-dir " + data.path().string() + " > " +
-                              (data.path() / "out.txt").string() + " 2>&1";
+  const std::string command =
+      "DISPLAY=" + display.display() + " ASAN_OPTIONS=detect_leaks=0 " + SNAKELOCKS_PROGRAM +
+      " --screenshot " + png + " " + extra + " --at 1 --fixed-dt 0.0166667 --seed 1 --data-dir " +
+      data.path().string() + " > " + (data.path() / "out.txt").string() + " 2>&1";
   EXPECT_EQ(RunCommand(command), 0) << "the program failed; see " << command;
   // Drivers (ALSA, libwayland) print screens of their own; only the game's words may show,
   // and on a machine without sound that is the one "running silent" line.
