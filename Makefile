@@ -1,5 +1,5 @@
 # The two commands of the README, and a few more for developers.
-.PHONY: play test bench asan deps balance
+.PHONY: play test bench asan deps balance soak
 
 ARGS ?=
 
@@ -38,3 +38,13 @@ balance: deps
 	./build/release/apps/snakelocks/snakelocks --headless --autoplay --levels 85 --seed 1 \
 	  --report build/release/balance.json
 	/usr/bin/python3 scripts/plot_balance.py build/release/balance.json docs/balance
+
+# The soak: the 85 levels of the balance run with the bot's input noise, under the sanitizers of
+# `make asan`; it stops at the first sanitizer report. Freed memory is held back in a small
+# quarantine, so that the resident size printed at the first and the last level shows the game's
+# own memory rather than the quarantine filling.
+soak: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan --target snakelocks
+	ASAN_OPTIONS=quarantine_size_mb=16 ./build/asan/apps/snakelocks/snakelocks --headless \
+	  --autoplay --levels 85 --noise --seed 1 --report build/asan/soak.json

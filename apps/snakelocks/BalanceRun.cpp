@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/platform/ProcessMemory.h"
 #include "game/analytics/LevelLog.h"
 #include "game/core/EX_GameManager.h"
 #include "game/ui/EX_UIManager.h"
@@ -37,6 +40,21 @@ void GiveUp(game::LevelLog& log) {
   }
 }
 
+// Whole megabytes, rounded.
+unsigned long long Megabytes(std::uint64_t bytes) {
+  constexpr std::uint64_t kMegabyte = 1024 * 1024;
+  return static_cast<unsigned long long>((bytes + kMegabyte / 2) / kMegabyte);
+}
+
+// The program's memory at the end of the run's first level and of its last, so that a long run
+// shows whether it stays flat; nothing where the system does not say.
+void PrintResident(std::optional<std::uint64_t> first, std::size_t levels) {
+  const std::optional<std::uint64_t> last = engine::ProcessMemory::ResidentBytes();
+  if (!first || !last) return;
+  std::printf("snakelocks: resident %llu MB at level 1, %llu MB at level %zu\n", Megabytes(*first),
+              Megabytes(*last), levels);
+}
+
 }  // namespace
 
 BalanceRun::BalanceRun(Flags& flags) : m_levels(flags.levels) {
@@ -53,8 +71,14 @@ void BalanceRun::Play(engine::Application& app) const {
   const auto wanted = static_cast<std::size_t>(m_levels);
   // Each level is given up once: its reload comes at the end of the next frame.
   std::size_t givenUp = wanted;
+  std::optional<std::uint64_t> firstResident;
+  bool firstLevelOver = false;
   while (log.levels().size() < wanted && !engine::Application::quitRequested()) {
     app.RunFrame();
+    if (!firstLevelOver && !log.levels().empty()) {
+      firstLevelOver = true;
+      firstResident = engine::ProcessMemory::ResidentBytes();
+    }
     if (log.currentSeconds() > kGiveUpSeconds && givenUp != log.levels().size()) {
       givenUp = log.levels().size();
       GiveUp(log);
@@ -65,6 +89,7 @@ void BalanceRun::Play(engine::Application& app) const {
                                  [](const game::LevelLog::Entry& level) { return level.won; });
   std::printf("snakelocks: %zu levels played, %td won, in %.1f s of wall time\n",
               log.levels().size(), won, wall.count());
+  PrintResident(firstResident, log.levels().size());
 }
 
 }  // namespace snakelocks

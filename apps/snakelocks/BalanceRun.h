@@ -27,7 +27,8 @@ class BalanceRun {
   BalanceRun& operator=(const BalanceRun&) = delete;
 
   // Runs frames until the levels are played or a quit is asked for, then prints a summary line
-  // with the levels played and won and the wall time. The scene's level log must exist.
+  // with the levels played and won and the wall time, and one with the program's resident
+  // memory at the end of the first level and of the last. The scene's level log must exist.
   void Play(engine::Application& app) const;
 
  private:

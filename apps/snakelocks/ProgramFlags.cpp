@@ -104,6 +104,12 @@ void AddFlags(CLI::App& cli, Flags& flags) {
                  "given; a paused game still gets its screenshot")
       ->check(Within(0, FLT_MAX, "0 or more"));
   cli.add_flag("--autoplay", flags.autoplay, "A bot starts play and steers");
+  cli.add_flag("--noise", flags.noise,
+               "Random input noise for the bot, seeded from --seed (from the clock without it): "
+               "in stretches of a few seconds its steering is replaced or shaken by random "
+               "drags, so it misses gates and runs into obstacles; the game's own randomness "
+               "stays as it is")
+      ->needs("--autoplay");
   cli.add_option("--report", flags.report, "Write a JSON summary of the run when it ends");
   cli.add_option("--levels", flags.levels,
                  "The balance run: the bot plays this many levels of the order in a row, "

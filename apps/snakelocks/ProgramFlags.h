@@ -24,6 +24,7 @@ struct Flags {
   std::string screenshot;
   float screenshotAt = 0.0f;
   bool autoplay = false;
+  bool noise = false;  // --noise: the bot's steering is disturbed at random, seeded by --seed
   std::string report;
   int level = 0;
   std::string window;  // "WxH"; empty: a size that fits the desktop

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "apps/snakelocks/BalanceRun.h"
@@ -21,6 +22,7 @@
 #include "game/analytics/LevelLog.h"
 #include "game/analytics/RunReport.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/autoplay/InputNoise.h"
 #include "game/core/EX_LevelManager.h"
 #include "game/core/SceneContract.h"
 #include "game/scene/GameScene.h"
@@ -40,11 +42,11 @@ engine::WindowOptions WindowOptionsOf(const Flags& flags) {
 
 // The game scene, with the bot and the report when asked for; runs again at every reload.
 engine::Scene::Builder GameBuilder(const Flags& flags, engine::ScriptedInput& bot,
-                                   snakelocks::Replay& replay) {
-  return [&flags, &bot, &replay](engine::Scene& scene) {
+                                   snakelocks::Replay& replay, game::InputNoise* noise) {
+  return [&flags, &bot, &replay, noise](engine::Scene& scene) {
     game::BuildGameScene(scene);
     replay.AddTo(scene);
-    if (flags.autoplay) game::AutoPlayer::AddTo(scene, bot);
+    if (flags.autoplay) game::AutoPlayer::AddTo(scene, bot).SetNoise(noise);
     if (flags.levels > 0) game::LevelLog::AddTo(scene, flags.levels);
     if (!flags.report.empty()) game::RunReport::AddTo(scene, flags.report);
     if (flags.map > 0) game::LevelMap::AddTo(scene);
@@ -95,6 +97,9 @@ int main(int argc, char** argv) {
   if (flags.levels > 0) balance.emplace(flags);
   snakelocks::Replay replay;
   if (!replay.Prepare(flags)) return 1;
+  // Its own stream, which goes on from level to level: the game's draws stay as they are.
+  std::optional<game::InputNoise> noise;
+  if (flags.noise) noise.emplace(flags.seed.value_or(std::random_device{}()));
 
   engine::ApplicationOptions options;
   options.dataDirectory = flags.dataDir;
@@ -124,7 +129,7 @@ int main(int argc, char** argv) {
   if (const int level = flags.map > 0 ? flags.map : flags.level; level > 0) {
     engine::PlayerPrefs::SetInt(game::PrefKeys::kLevel, level - 1);
   }
-  engine::Scene& scene = app.LoadScene(GameBuilder(flags, bot, replay));
+  engine::Scene& scene = app.LoadScene(GameBuilder(flags, bot, replay, noise ? &*noise : nullptr));
   ReportLevelPastTheOrder(flags);
 
   if (flags.headless) {

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// The game's one shared random generator (PCG32), so a run is reproduced by its seed.
+// The game's one shared random generator (a RandomStream), so a run is reproduced by its seed.
 // Results depend only on the seed and the order of calls, on every machine and library version.
 // Starts as if InitState(0) had been called; the program seeds it from --seed or the clock.
 class Random {

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/autoplay/InputNoise.h"
 #include "game/core/EX_GameManager.h"
 #include "game/economy/EX_IncrementalManager.h"
 #include "game/runner/PlayerController.h"
@@ -129,19 +130,24 @@ void AutoPlayer::Steer() {
   const EX_GameManager* manager = EX_GameManager::Instance();
   const PlayerController* runner = manager->player.Get();
   if (runner == nullptr) return;
-  if (!m_road.gathered()) m_road.Gather(gameObject().scene());
+  if (!m_road.gathered()) {
+    m_road.Gather(gameObject().scene());
+    m_fire.Gather(*runner);
+  }
   m_weaveClock += engine::Time::deltaTime();
   const float omega = 2.0f * engine::Mathf::PI / kWeaveSeconds;
   const float weave = kWeaveReach * std::sin(omega * m_weaveClock);
   const glm::vec3 at = runner->transform().position();
   m_road.Watch(at, runner->currentSpeed, engine::Time::deltaTime());
+  m_fire.Read(*runner);
   float speed = 0.0f;
-  if (const std::optional<float> lane = m_road.Lane(at, weave, runner->clampValue)) {
+  if (const std::optional<float> lane = m_road.Lane(at, weave, runner->clampValue, m_fire)) {
     speed = kLaneCorrection * (*lane - at.x);
   } else {
     const float weaveSpeed = kWeaveReach * omega * std::cos(omega * m_weaveClock);
     speed = weaveSpeed + kCorrection * (weave - at.x);
   }
+  if (m_noise != nullptr) speed = m_noise->Disturb(speed, engine::Time::deltaTime());
   // On plain ground a frame's movement of p pixels asks for p times the gain squared units per
   // second sideways.
   const float gain = std::max(runner->currentSpeedSideways, 0.01f);

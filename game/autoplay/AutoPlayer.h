@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ScriptedInput.h"
+#include "game/autoplay/Firepower.h"
 #include "game/autoplay/RoadAhead.h"
 #include "game/core/EX_GameManager.h"
 
@@ -14,13 +15,15 @@ class Scene;
 
 namespace game {
 
+class InputNoise;
+
 // The autoplay bot: it plays with one finger, as a player would. On the start screen it buys
-// the upgrades it can afford, the most helpful first, then taps to play;
-// while the gorgon runs it drags her through the better gate of each pair and around the
-// obstacles ahead, and weaves her from side to side across the track where nothing asks for a
-// lane; when the level is won it takes the reward on the level-complete panel and goes on to the
-// next level, and when the run is lost it taps the game-over panel's control to try again. It
-// acts only through its input, so it plays the real game.
+// the upgrades it can afford, the most helpful first, then taps to play; while the gorgon runs
+// it drags her through the better gate of each pair (shooting open a lock it can open in time)
+// and around the obstacles ahead, and weaves her from side to side across the track where
+// nothing asks for a lane; when the level is won it takes the reward on the level-complete panel
+// and goes on to the next level, and when the run is lost it taps the game-over panel's control to
+// try again. It acts only through its input, so it plays the real game.
 class AutoPlayer : public engine::Behaviour {
  public:
   // Seconds on the start screen before the tap, and of one weave from side to side and back.
@@ -39,6 +42,8 @@ class AutoPlayer : public engine::Behaviour {
   // A bot that leaves with the scene lifts its finger: the input outlives it, and the next
   // scene's bot starts with the finger up.
   void OnDestroy() override;
+  // Steering disturbed by noise (not owned; it must outlive the bot); null: none.
+  void SetNoise(InputNoise* noise) { m_noise = noise; }
 
  private:
   void WaitAndTap();
@@ -54,7 +59,9 @@ class AutoPlayer : public engine::Behaviour {
   void MoveFinger(float pixels);
 
   engine::ScriptedInput* m_input = nullptr;
+  InputNoise* m_noise = nullptr;
   RoadAhead m_road;
+  Firepower m_fire;
   glm::vec2 m_finger{0.0f};
   // A finger put down again gets the other id, so the game sees a new touch, not a jump.
   int m_fingerId = 0;

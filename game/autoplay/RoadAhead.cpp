@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
+#include "game/autoplay/Firepower.h"
 #include "game/collection/CollectableHair.h"
 #include "game/collection/CollectalbeMessyHair.h"
 #include "game/combat/GateBehaviour.h"
@@ -23,6 +24,26 @@ constexpr float kTripleWorth = 2e6f;
 // How far behind the runner an obstacle still counts: she is not past it yet.
 constexpr float kObstacleBehind = 1.0f;
 constexpr float kUnreachable = std::numeric_limits<float>::infinity();
+// The share of the bullets fired at a gate the bot counts on: some miss while it moves into
+// line, and some go to the sway of the strands.
+constexpr float kSureShare = 0.8f;
+// A stamina bar grows by this share of itself at every full bar.
+constexpr float kStaminaGrowth = 0.5f;
+
+// Full bars that strength fills in a stamina bar of capacity first, each bar larger than the
+// last: together n bars take first * ((1 + g)^n - 1) / g.
+float FullStaminaBars(float first, float strength) {
+  if (first <= 0.0f || strength <= 0.0f) return 0.0f;
+  return std::floor(std::log1p(kStaminaGrowth * strength / first) / std::log1p(kStaminaGrowth));
+}
+
+// The value an open gate will have after hits bullets of strength.
+float ValueAfterHits(const GateBehaviour& gate, float hits, float strength) {
+  if (gate.isStaminaGate) {
+    return gate.GateValue() + FullStaminaBars(gate.staminaGateMaxValue, hits * strength);
+  }
+  return gate.GateValue() + hits * (gate.isLimitedGate ? gate.LimitValue : strength);
+}
 
 }  // namespace
 
@@ -48,22 +69,29 @@ void RoadAhead::Gather(const engine::Scene& scene) {
   m_gathered = true;
 }
 
-float RoadAhead::Worth(const GateBehaviour& gate) {
-  if (gate.isLockedGate && gate.LockedGateValue() > 0.0f) return 0.0f;
+float RoadAhead::Worth(const GateBehaviour& gate, float hits, float strength) {
+  float left = std::floor(kSureShare * hits);
+  if (gate.isLockedGate && gate.LockedGateValue() > 0.0f) {
+    // A locked gate gives nothing: it is worth its value only if its lock gives way in time.
+    const float toOpen =
+        strength > 0.0f ? std::ceil(gate.LockedGateValue() / strength) : kUnreachable;
+    if (toOpen > left) return 0.0f;
+    left -= toOpen;
+  }
   switch (gate._gateType) {
     case GateTypes::Double:
       return kDoubleWorth;
     case GateTypes::Triple:
       return kTripleWorth;
     default:
-      return gate.GateValue();
+      return ValueAfterHits(gate, left, strength);
   }
 }
 
-std::optional<float> RoadAhead::Lane(const glm::vec3& runner, float preferredX,
-                                     float halfWidth) const {
+std::optional<float> RoadAhead::Lane(const glm::vec3& runner, float preferredX, float halfWidth,
+                                     const Firepower& fire) const {
   // The nearer of the next gate pair and the next target decides; then the money.
-  std::optional<Aim> aim = GateLane(runner);
+  std::optional<Aim> aim = GateLane(runner, fire);
   if (const std::optional<Aim> target = TargetLane(runner)) {
     if (!aim || target->ahead < aim->ahead) aim = target;
   }
@@ -75,7 +103,8 @@ std::optional<float> RoadAhead::Lane(const glm::vec3& runner, float preferredX,
   return lane;
 }
 
-std::optional<RoadAhead::Aim> RoadAhead::GateLane(const glm::vec3& runner) const {
+std::optional<RoadAhead::Aim> RoadAhead::GateLane(const glm::vec3& runner,
+                                                  const Firepower& fire) const {
   float nearest = kUnreachable;
   for (const auto& gate : m_gates) {
     if (!gate || gate->closed()) continue;
@@ -84,11 +113,16 @@ std::optional<RoadAhead::Aim> RoadAhead::GateLane(const glm::vec3& runner) const
   }
   if (nearest == kUnreachable) return std::nullopt;
   const GateBehaviour* best = nullptr;
+  float bestWorth = 0.0f;
   for (const auto& gate : m_gates) {
     if (!gate || gate->closed()) continue;
     const float ahead = gate->transform().position().z - runner.z;
     if (std::abs(ahead - nearest) > kPairDepth) continue;
-    if (best == nullptr || Worth(*gate) > Worth(*best)) best = gate.Get();
+    const float worth = Worth(*gate, fire.HitsBefore(ahead), fire.strength());
+    if (best == nullptr || worth > bestWorth) {
+      best = gate.Get();
+      bestWorth = worth;
+    }
   }
   return Aim{best->transform().position().x, nearest};
 }

@@ -15,6 +15,7 @@ class Scene;
 namespace game {
 
 class CollectalbeMessyHair;
+class Firepower;
 class GateBehaviour;
 
 // What the bot reads of the road ahead of the runner: the gate pair it should run through, the
@@ -48,12 +49,15 @@ class RoadAhead {
   // frame, dt seconds ago. Once a frame, before Lane. Allocates nothing.
   void Watch(const glm::vec3& runner, float forwardSpeed, float dt);
   // The x the runner at runner should run at, heading for preferredX, with the road's half
-  // width halfWidth; nullopt when nothing ahead asks for a lane. Allocates nothing.
-  std::optional<float> Lane(const glm::vec3& runner, float preferredX, float halfWidth) const;
+  // width halfWidth and the strands' fire; nullopt when nothing ahead asks for a lane.
+  // Allocates nothing.
+  std::optional<float> Lane(const glm::vec3& runner, float preferredX, float halfWidth,
+                            const Firepower& fire) const;
 
-  // How much the bot wants a gate: its value for a stat, a lot for a shot pattern, nothing
-  // for a gate still locked. Gates of a pair are compared by it.
-  static float Worth(const GateBehaviour& gate);
+  // How much the bot wants a gate that hits bullets of the given strength will land on before
+  // the runner gets there: the value for a stat it will have been shot up to, a lot for a shot
+  // pattern, nothing for a lock those bullets cannot open. Gates of a pair are compared by it.
+  static float Worth(const GateBehaviour& gate, float hits, float strength);
 
  private:
   // A lane to head for, and how far ahead its reason lies.
@@ -61,8 +65,8 @@ class RoadAhead {
     float x;
     float ahead;
   };
-  // The best open gate of the nearest pair ahead, or nullopt.
-  std::optional<Aim> GateLane(const glm::vec3& runner) const;
+  // The best gate of the nearest pair ahead, or nullopt.
+  std::optional<Aim> GateLane(const glm::vec3& runner, const Firepower& fire) const;
   // The nearest hair machine or messy hair ahead still worth shooting, or nullopt.
   std::optional<Aim> TargetLane(const glm::vec3& runner) const;
   // The x of the nearest money ahead that a broken wall let go of, or nullopt.

@@ -34,6 +34,10 @@ constexpr float kSideOffset = 0.1f;
 // The kick takes rate / 7 seconds and the return rate / 3: a faster fire rate kicks longer.
 constexpr float kKickDivisor = 7.0f;
 constexpr float kReturnDivisor = 3.0f;
+// Kicks that come faster than they end pile up, each from the kicked-back place; the tip goes
+// no farther back than this many kicks, or at a fast fire rate it would creep ever backwards
+// and its bullets would start too far behind the runner to reach anything.
+constexpr float kDeepestKicks = 2.0f;
 // The pulse grows the strand to this scale and back, in two loops of this many seconds.
 constexpr float kPulseScale = 1.1f;
 constexpr float kPulseLoopSeconds = 0.1f;
@@ -146,13 +150,13 @@ void HairBehaviour::Shoot() {
 void HairBehaviour::KickBack(float rate) {
   engine::Transform& tip = *_target;
   // A kick still on its way back ends where it is, without its return: the next kick starts
-  // from the kicked-back place.
+  // from the kicked-back place, down to the deepest kick.
   engine::Tweens::Finish(tip);
-  engine::Tweens::LocalMoveZ(tip, -_blowBackRate, rate / kKickDivisor)
-      .SetRelative()
-      .OnComplete([this, rate] {
-        if (_target) engine::Tweens::LocalMoveZ(*_target, _targetStartPos.z, rate / kReturnDivisor);
-      });
+  const float deepest = _targetStartPos.z - kDeepestKicks * _blowBackRate;
+  const float kicked = std::max(tip.localPosition().z - _blowBackRate, deepest);
+  engine::Tweens::LocalMoveZ(tip, kicked, rate / kKickDivisor).OnComplete([this, rate] {
+    if (_target) engine::Tweens::LocalMoveZ(*_target, _targetStartPos.z, rate / kReturnDivisor);
+  });
 }
 
 void HairBehaviour::CountUpLabel() {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 
 #include "tests/apps/snakelocks/ProgramRun.h"
@@ -61,6 +62,11 @@ TEST_F(BalanceRunTest, ThreeLevelsInARowEachReportedWithEveryField) {
   EXPECT_NE(outcome.output.find("snakelocks: 3 levels played, 3 won, in "), std::string::npos)
       << outcome.output;
   EXPECT_NE(outcome.output.find(" s of wall time"), std::string::npos) << outcome.output;
+  // The memory the program holds, to show whether it stays flat from level to level.
+  EXPECT_TRUE(std::regex_search(outcome.output,
+                                std::regex("snakelocks: resident [0-9]+ MB at level 1, [0-9]+ MB "
+                                           "at level 3\n")))
+      << outcome.output;
   // The bot leaves every level itself: none is given up.
   EXPECT_EQ(outcome.output.find("[warning]"), std::string::npos) << outcome.output;
   // Without --data-dir the run starts from a fresh save, which is gone afterwards.

@@ -60,6 +60,7 @@ const FlagCase kCases[] = {
     {"--levels 0 --autoplay", false, "--levels: 0 is out of range (1 or more)"},
     {"--levels 3", false, "--levels requires --autoplay"},
     {"--levels 3 --autoplay --frames 5", false, "--frames excludes --levels"},
+    {"--noise --frames 1", false, "--noise requires --autoplay"},
 };
 
 TEST(SnakelocksFlags, RefuseBadValuesReadablyAndSayWhatTheyPlay) {

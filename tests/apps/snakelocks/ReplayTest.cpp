@@ -67,7 +67,7 @@ TEST_F(SnakelocksReplay, GivesTheRecordedReportByteForByte) {
   ASSERT_NE(RandomLevelLine(recorded->output), "") << recorded->output;
   // The bot played: it spent the saved money, and the gorgon ran and shot.
   const std::string report = RecordedReport();
-  for (const char* played : {"\"state\": \"Play\"", "\"balance\": 34.5"}) {
+  for (const char* played : {"\"state\": \"Play\"", "\"balance\": 14.5"}) {
     EXPECT_NE(report.find(played), std::string::npos) << played << "\n" << report;
   }
   EXPECT_EQ(report.find("\"shotsFired\": 0,"), std::string::npos) << report;

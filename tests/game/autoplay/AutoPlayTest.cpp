@@ -135,6 +135,30 @@ constexpr std::string_view kRoadOfChoices = R"({"version": 1,
     {"kind": "FinishLine", "position": [0, 0, 160]}
   ]})";
 
+// Three pairs of gates, each with a right gate that looks better than the left as it stands:
+// a lock a few hits open, a lock no volley opens, and a limited gate that creeps up a quarter
+// at every hit against a gate that grows by the hit's strength.
+constexpr std::string_view kRoadOfLocks = R"({"version": 1,
+  "track": {"length": 260, "width": 10},
+  "objects": [
+    {"kind": "Gate", "position": [-2.5, 0, 50],
+     "settings": {"name": "Plain", "type": "fireRate", "value": 5, "neighbours": "Openable"}},
+    {"kind": "Gate", "position": [2.5, 0, 50],
+     "settings": {"name": "Openable", "type": "fireRate", "value": 20, "locked": true,
+                  "lockValue": 3, "neighbours": "Plain"}},
+    {"kind": "Gate", "position": [-2.5, 0, 110],
+     "settings": {"name": "Fallback", "type": "fireRate", "value": 5, "neighbours": "TooStrong"}},
+    {"kind": "Gate", "position": [2.5, 0, 110],
+     "settings": {"name": "TooStrong", "type": "fireRate", "value": 40, "locked": true,
+                  "lockValue": 100000, "neighbours": "Fallback"}},
+    {"kind": "Gate", "position": [-2.5, 0, 170],
+     "settings": {"name": "Growing", "type": "fireRate", "value": 6, "neighbours": "Creeping"}},
+    {"kind": "Gate", "position": [2.5, 0, 170],
+     "settings": {"name": "Creeping", "type": "fireRate", "value": 8, "limited": true,
+                  "limitValue": 0.25, "neighbours": "Growing"}},
+    {"kind": "FinishLine", "position": [0, 0, 230]}
+  ]})";
+
 // A short run onto a finish road of two weak walls before a strong one.
 constexpr std::string_view kShortFinish = R"({"version": 1,
   "track": {"length": 20, "width": 10},
@@ -186,6 +210,39 @@ TEST_F(AutoPlayRoadTest, BotTakesTheBetterGateOfEachPairAndRunsAroundTheWallBetw
   EXPECT_TRUE(triple->closed());
   EXPECT_GT(PlayerStatManager::Instance()->GateFireRateValue, 0.0f);
   EXPECT_EQ(RunTally::Get(RunTally::Event::ObstacleHit), 0);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+class AutoPlayLockTest : public AutoPlayRoadTest {
+ protected:
+  AutoPlayLockTest() : AutoPlayRoadTest(kRoadOfLocks) {}
+};
+
+TEST_F(AutoPlayLockTest, BotShootsOpenTheLocksItCanAndJudgesGatesByWhatShotsMakeOfThem) {
+  // Four bullets a second: about ten land on a gate from the bullets' reach to it.
+  engine::PlayerPrefs::SetFloat(PrefKeys::kBaseFireRate, 4.0f);
+  engine::LogCapture log;
+  RunFrames(1);
+  const auto gate = [this](std::string_view name) {
+    return scene().Find(name)->GetComponent<GateBehaviour>();
+  };
+  const GateBehaviour* openable = gate("Openable");
+  const GateBehaviour* tooStrong = gate("TooStrong");
+  const struct {
+    float z;
+    std::string_view taken;
+  } pairs[] = {{50.0f, "Openable"}, {110.0f, "Fallback"}, {170.0f, "Growing"}};
+  const engine::Transform& runner = EX_GameManager::Instance()->player->transform();
+  for (const auto& pair : pairs) {
+    for (int frame = 0; frame < 30 * 60 && runner.position().z < pair.z; ++frame) RunFrames(1);
+    ASSERT_GE(runner.position().z, pair.z);
+    EXPECT_EQ(runner.position().x > 0.0f, gate(pair.taken)->transform().position().x > 0.0f)
+        << "at z " << pair.z << " the runner is at x " << runner.position().x << ", not through "
+        << pair.taken;
+  }
+  EXPECT_FALSE(openable->isLockedGate) << "shot open before she got there";
+  EXPECT_TRUE(tooStrong->isLockedGate);
+  EXPECT_GE(PlayerStatManager::Instance()->GateFireRateValue, (20.0f + 5.0f + 6.0f) * 2.5f);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 

@@ -1,5 +1,6 @@
 #include "game/character/HairBehaviour.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -120,6 +121,20 @@ TEST_F(HairTest, SecondShotFinishesTheKickWithoutItsReturn) {
   RunFrames(10);  // the second kick (1/7 s at rate 1) from the kicked-back place
   EXPECT_NEAR(strand->target()->localPosition().z, rest - 2.0f * strand->_blowBackRate, 1e-4f);
   RunFrames(25);
+  EXPECT_NEAR(strand->target()->localPosition().z, rest, 1e-4f);
+}
+
+TEST_F(HairTest, KicksFasterThanTheyEndGoNoDeeperThanTwo) {
+  strand->CanShoot(true);
+  const float rest = strand->_targetStartPos.z;
+  float deepest = rest;
+  for (int shot = 0; shot < 10; ++shot) {
+    strand->StartShoot(0.0f);
+    RunFrames(2);
+    deepest = std::min(deepest, strand->target()->localPosition().z);
+  }
+  EXPECT_NEAR(deepest, rest - 2.0f * strand->_blowBackRate, 1e-4f);
+  RunFrames(35);
   EXPECT_NEAR(strand->target()->localPosition().z, rest, 1e-4f);
 }
 

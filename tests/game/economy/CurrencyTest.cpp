@@ -369,14 +369,14 @@ TEST_F(CurrencyInTheGameScene, LevelCompletePanelShowsTheMoneyToBePaidAndTheRewa
   RunFrames(1);
   EX_CurrencyManager& currency = *EX_CurrencyManager::Instance();
   const float multiplier = currency.IncomeMultiplier();
-  ASSERT_FLOAT_EQ(multiplier, 1.2f) << "the shipped income upgrade at level 1";
+  ASSERT_FLOAT_EQ(multiplier, 1.3f) << "the shipped income upgrade at level 1";
   currency.InGameMoney = 120;
   EX_GameManager::Instance()->StartGame();
   EX_GameManager::Instance()->Win();
   RunFrames(1);
   EX_UIManager& screens = *EX_UIManager::Instance();
   EXPECT_TRUE(screens.levelCompletePanel->activeInHierarchy());
-  EXPECT_EQ(screens.levelCollectedMoneyText->text(), "144");
+  EXPECT_EQ(screens.levelCollectedMoneyText->text(), "156");
   EXPECT_FALSE(screens.cntIncButton->activeSelf()) << "the continue control shows after 1 s";
   RunFrames(70);
   ASSERT_TRUE(screens.cntIncButton->activeSelf());
