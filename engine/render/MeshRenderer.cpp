@@ -39,6 +39,11 @@ void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
   }
 }
 
+void MeshRenderer::SetSharedMaterial(std::size_t slot, std::shared_ptr<Material> material) {
+  if (slot >= m_materials.size()) m_materials.resize(slot + 1);
+  m_materials[slot] = std::move(material);
+}
+
 void MeshRenderer::MakeOwnCopy(std::size_t slot) {
   if (m_ownCopies.size() < m_materials.size()) m_ownCopies.resize(m_materials.size());
   std::shared_ptr<Material>& held = m_materials[slot];

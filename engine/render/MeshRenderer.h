@@ -36,6 +36,8 @@ class MeshRenderer : public Behaviour {
   std::shared_ptr<Material> sharedMaterial() const;
   // Puts the material into slot 0 (making the slot when there is none).
   void SetSharedMaterial(std::shared_ptr<Material> material);
+  // Puts the material into that slot, making empty slots up to it when there are fewer.
+  void SetSharedMaterial(std::size_t slot, std::shared_ptr<Material> material);
   // This renderer's own copy of slot 0, made from the shared material on the first call after
   // the slot was set (a default material when there is none): changing it changes only this
   // renderer. Later calls return the same copy.

@@ -96,8 +96,17 @@ std::uint32_t TweenManager::TakeSlot() {
     m_free.pop_back();
     return slot;
   }
-  if (m_slotCount % kChunkSize == 0) m_chunks.push_back(std::make_unique<Tween[]>(kChunkSize));
+  if (m_slotCount % kChunkSize == 0) AddChunk();
   return m_slotCount++;
+}
+
+// Every slot may be running or free at once: the lists of slots get their room with the slots,
+// so starting and recycling tweens never grows them.
+void TweenManager::AddChunk() {
+  m_chunks.push_back(std::make_unique<Tween[]>(kChunkSize));
+  const std::size_t slots = m_chunks.size() * kChunkSize;
+  m_order.reserve(slots);
+  m_free.reserve(slots);
 }
 
 void TweenManager::Step(Tween& tween, float seconds) {

@@ -90,6 +90,7 @@ class TweenManager {
     return m_chunks[slot / kChunkSize][slot % kChunkSize];
   }
   std::uint32_t TakeSlot();
+  void AddChunk();
   void Step(Tween& tween, float seconds);
   // Each returns false when game code it ran ended the tween.
   bool Begin(Tween& tween);

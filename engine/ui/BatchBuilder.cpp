@@ -1,12 +1,18 @@
 #include "engine/ui/BatchBuilder.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace engine {
 
 void BatchBuilder::Clear() {
   for (std::size_t i = 0; i < m_used; ++i) m_batches[i]->Clear();
   m_used = 0;
+}
+
+void BatchBuilder::Reserve(std::size_t vertices, std::size_t indices) {
+  m_vertexRoom = std::max(m_vertexRoom, std::bit_ceil(vertices));
+  m_indexRoom = std::max(m_indexRoom, std::bit_ceil(indices));
 }
 
 QuadBatch& BatchBuilder::BatchFor(const MeshPaint& paint) {

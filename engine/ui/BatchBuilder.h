@@ -36,6 +36,10 @@ class BatchBuilder {
  public:
   // Empties the batches, keeping their memory.
   void Clear();
+  // Room for that many vertices and indices in every batch from now on (rounded up to a power
+  // of two, never less than before): the caller's bound of what one batch can hold, given
+  // before the content shifts between the batches, rather than grown into during a frame.
+  void Reserve(std::size_t vertices, std::size_t indices);
   // Appends the mesh painted as told, after everything appended since Clear.
   void Append(const UiMesh& mesh, const MeshPaint& paint);
   // Adds the batches in draw order; the pointers stay valid until the next Clear.

@@ -236,7 +236,20 @@ Selectable* UiSystem::SelectableAt(glm::vec2 screenPoint) const {
   return nullptr;
 }
 
+// A walk reaches each graphic once a frame, so no list it fills holds more entries than there
+// are graphics: with that room, graphics coming and going never grow them.
+void UiSystem::ReserveWalkLists() {
+  const std::size_t room = m_graphics.capacity();
+  for (const auto& state : m_canvases) {
+    state->items.reserve(room);
+    state->hits.reserve(room);
+  }
+  m_worldItems.reserve(room);
+  m_worldModels.reserve(room);
+}
+
 void UiSystem::LayOut(glm::vec2 screenSize) {
+  ReserveWalkLists();
   std::array<std::uint32_t, 2> generations{};
   for (std::size_t i = 0; i < m_fonts.size(); ++i) {
     if (m_fonts[i] == nullptr) continue;
@@ -339,6 +352,25 @@ void UiSystem::RefreshOutdatedTexts() {
   std::for_each(m_worldItems.begin(), m_worldItems.end(), refresh);
 }
 
+// A batch holds meshes of one group only, so no batch needs more room than the meshes of the
+// largest group have. Their room rather than their content bounds it: a text that grows within
+// its room asks for no more, and the bound stays put from frame to frame.
+void UiSystem::ReserveForLargestGroup(BatchBuilder& batches, const std::vector<DrawItem>& items) {
+  std::size_t vertices = 0;
+  std::size_t indices = 0;
+  std::size_t mostVertices = 0;
+  std::size_t mostIndices = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0 && items[i].group != items[i - 1].group) vertices = indices = 0;
+    const UiMesh& mesh = items[i].graphic->m_mesh;
+    vertices += mesh.vertices().capacity();
+    indices += mesh.indices().capacity();
+    mostVertices = std::max(mostVertices, vertices);
+    mostIndices = std::max(mostIndices, indices);
+  }
+  batches.Reserve(mostVertices, mostIndices);
+}
+
 void UiSystem::Paint() {
   const auto paintItem = [](BatchBuilder& batches, const DrawItem& item, const glm::mat4& model,
                             bool flat) {
@@ -358,10 +390,12 @@ void UiSystem::Paint() {
   };
   for (CanvasState* state : m_sorted) {
     state->batches.Clear();
+    ReserveForLargestGroup(state->batches, state->items);
     for (const DrawItem& item : state->items)
       paintItem(state->batches, item, glm::mat4(1.0f), true);
   }
   m_worldBatches.Clear();
+  ReserveForLargestGroup(m_worldBatches, m_worldItems);
   for (const DrawItem& item : m_worldItems) {
     paintItem(m_worldBatches, item, m_worldModels[item.group], false);
   }

@@ -116,11 +116,13 @@ class UiSystem final : public OverlayCollector {
   Graphic* TopmostAt(glm::vec2 screenPoint) const;
   Selectable* SelectableAt(glm::vec2 screenPoint) const;
 
+  void ReserveWalkLists();
   void LayOut(glm::vec2 screenSize);
   void LayOutWorld();
   void Visit(GameObject& object, const UiRect& parentRect, const glm::mat4& toBatch, Walk& walk,
              bool isRoot);
   void RefreshOutdatedTexts();
+  static void ReserveForLargestGroup(BatchBuilder& batches, const std::vector<DrawItem>& items);
   void Paint();
   void Clear();
   std::unique_ptr<Font> LoadFont(FontStyle style) const;

@@ -155,14 +155,12 @@ void MedusaController::ChangeDress() {
     if (dress) dress->SetActive(false);
   }
   if (_body && !_body->sharedMaterials().empty()) {
-    std::vector<std::shared_ptr<engine::Material>> slots = _body->sharedMaterials();
     // Long dresses (levels 0 and 2) cover the legs, which then must not show through.
     const bool covered = _dressEvolveLevel == 0 || _dressEvolveLevel == 2;
-    slots[kLegSlot] = covered ? _legtransparentMaterial : _legMaterial;
-    if (slots.size() > kShoeSlot && !_shoeMaterials.empty()) {
-      slots[kShoeSlot] = ByLevel(_shoeMaterials, _dressEvolveLevel);
+    _body->SetSharedMaterial(kLegSlot, covered ? _legtransparentMaterial : _legMaterial);
+    if (_body->sharedMaterials().size() > kShoeSlot && !_shoeMaterials.empty()) {
+      _body->SetSharedMaterial(kShoeSlot, ByLevel(_shoeMaterials, _dressEvolveLevel));
     }
-    _body->SetSharedMaterials(std::move(slots));
   }
   if (!_dresses.empty()) {
     if (const engine::Ref<engine::GameObject>& dress = ByLevel(_dresses, _dressEvolveLevel)) {

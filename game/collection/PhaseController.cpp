@@ -26,6 +26,11 @@ engine::Transform* PhaseController::conveyor() const {
 
 void PhaseController::Start() {
   if (_conveyorRenderer) m_conveyorMaterial = _conveyorRenderer->material();
+  // Room for every strand, shown or not, so that finding the weakest allocates nothing.
+  if (const PlayerController* player = Player()) {
+    player->gameObject().GetComponentsInChildren(s_strands, true);
+    s_strands.clear();
+  }
 }
 
 void PhaseController::Update() {

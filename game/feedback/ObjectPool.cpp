@@ -83,6 +83,7 @@ engine::GameObject* ObjectPool::TakeIdle(IdleList& idle) {
 
 engine::GameObject* ObjectPool::GetPooledObject(const engine::Prefab* prefab,
                                                 engine::Transform& parent) {
+  MakeRoomUnder(parent, prefab);
   engine::GameObject* instance = GetObject(prefab);
   if (instance == nullptr) return nullptr;
   instance->transform().SetParent(&parent, true);
@@ -94,6 +95,7 @@ engine::GameObject* ObjectPool::GetPooledObject(const engine::Prefab* prefab,
                                                 const glm::vec3& position,
                                                 const glm::quat& rotation,
                                                 engine::Transform* parent) {
+  if (parent != nullptr) MakeRoomUnder(*parent, prefab);
   engine::GameObject* instance = GetObject(prefab);
   if (instance == nullptr) return nullptr;
   engine::Transform& transform = instance->transform();
@@ -101,6 +103,16 @@ engine::GameObject* ObjectPool::GetPooledObject(const engine::Prefab* prefab,
   transform.SetPosition(position);
   transform.SetRotation(rotation);
   return instance;
+}
+
+// The idle instances of the template may all come to the parent, besides the children it has
+// and the one a hand-out makes when none is idle: its room for them is made at once, so
+// parenting hand-outs under it allocates nothing later. The sum stays put as instances move
+// between the parent and the idle list.
+void ObjectPool::MakeRoomUnder(engine::Transform& parent, const engine::Prefab* prefab) {
+  const IdleList* idle = GetObjectPool(prefab);
+  if (idle == nullptr) return;
+  parent.ReserveChildren(static_cast<std::size_t>(parent.childCount()) + idle->size() + 1);
 }
 
 void ObjectPool::ReturnToPool(engine::GameObject& instance, float delay) {

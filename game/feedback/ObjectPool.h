@@ -79,6 +79,8 @@ class ObjectPool : public Singleton<ObjectPool> {
   // A new instance of the row's template: named after it, marked, inactive, under the holder.
   engine::GameObject& MakeInstance(const engine::Prefab& prefab);
   engine::GameObject* TakeIdle(IdleList& idle);
+  // Room under the parent for the template's idle instances, before one is handed out to it.
+  void MakeRoomUnder(engine::Transform& parent, const engine::Prefab* prefab);
   // The instance's mark; one is added to a scene object the pool did not make.
   PooledInstance& MarkOf(engine::GameObject& instance);
 

@@ -86,6 +86,9 @@ void PlayerController::Start() {
   playerRb = gameObject().GetComponent<engine::Rigidbody>();
   currentSpeedSideways = runSpeedSideways;
   currentSpeed = runSpeed;
+  // Room for every shooter, shown or not, so that a station allocates nothing to stop them.
+  gameObject().GetComponentsInChildren(m_shooters, true);
+  m_shooters.clear();
 }
 
 void PlayerController::Update() {

@@ -10,12 +10,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/character/HairBehaviour.h"
+#include "game/character/StrandRenderer.h"
 #include "game/character/model/MedusaBody.h"
 #include "game/character/model/MedusaMaterials.h"
 #include "game/character/model/MedusaSkeleton.h"
 #include "game/character/model/MeshAssembler.h"
 #include "game/character/model/Placement.h"
-#include "game/character/StrandRenderer.h"
 #include "game/runner/LookAtCamera.h"
 
 namespace game {
@@ -123,6 +123,8 @@ HairBehaviour& BuildStrand(engine::Scene& scene, engine::Transform& head, int in
   engine::GameObject& bone = scene.CreateGameObject("StrandBone " + number, &strand.transform());
   engine::GameObject& tip = scene.CreateGameObject("StrandTip " + number, &bone.transform());
   tip.transform().SetLocalPosition(shape.tip);
+  // Its label, and at a station the piece handed out to the strand, on its hop.
+  tip.transform().ReserveChildren(2);
   AddLabel(scene, tip.transform());
 
   MeshAssembler mesh(kSlotCount);

@@ -41,5 +41,20 @@ TEST_F(TweenAllocations, TimersAndRunningTweensAllocateNothingOnceThePoolHasGrow
   EXPECT_EQ(fired, 1200);
 }
 
+TEST_F(TweenAllocations, MoreTweensAtOnceThanEverBeforeAllocateNothingWhileTheirSlotsAreMade) {
+  Transform keeper;
+  auto frameOf = [&](int timers) {
+    for (int i = 0; i < timers; ++i) Tweens::MoveX(keeper, 0.0f, 0.0f);
+    Advance(1.0f / 60.0f);
+  };
+  // The first tween makes slots for many; a handful at a time is all they have run so far.
+  frameOf(5);
+  frameOf(5);
+  const std::uint64_t before = AllocationCounter::count();
+  frameOf(200);
+  frameOf(200);
+  EXPECT_EQ(AllocationCounter::count() - before, 0u);
+}
+
 }  // namespace
 }  // namespace engine::testing

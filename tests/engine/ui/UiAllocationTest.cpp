@@ -106,6 +106,29 @@ TEST_F(UiAllocations, AWorldLabelGoingAndComingBackShiftsTheBatchesWithoutAlloca
   EXPECT_EQ(AllocationCounter::count() - before, 0u);
 }
 
+TEST_F(UiAllocations, AWorldLabelGrowingWithinItsRoomPastEveryBatchSoFarAllocatesNothing) {
+  // Short counts above the heads in the world, each in a batch of its own; one of them then
+  // shows a text longer than any batch has held, though not longer than its label's room.
+  std::array<TextLabel*, 3> counts{};
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    GameObject& holder = scene.CreateGameObject("Count");
+    holder.transform().SetLocalPosition({static_cast<float>(i), 0, 0});
+    counts[i] = &holder.AddComponent<TextLabel>();
+    counts[i]->SetOutline({0, 0, 0, 1}, 0.01f);
+    counts[i]->SetText("+1");
+  }
+  Frame();
+  Frame();
+  ASSERT_EQ(WorldBatches().size(), counts.size());
+  const std::uint64_t before = AllocationCounter::count();
+  counts[1]->SetText("+1234567890");
+  Frame();
+  counts[1]->SetText("+1");
+  counts[2]->SetText("+1234567890");
+  Frame();
+  EXPECT_EQ(AllocationCounter::count() - before, 0u);
+}
+
 TEST_F(UiAllocations, ALabelsFirstTextAndANewGlyphInPlayAllocateNothing) {
   // A popup made at the start but shown for the first time in play, with a character no
   // text had shown before.

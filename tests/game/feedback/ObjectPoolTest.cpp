@@ -1,5 +1,6 @@
 #include "game/feedback/ObjectPool.h"
 
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/GameTest.h"
 
 namespace game {
@@ -98,6 +100,24 @@ TEST_F(ObjectPoolTest, HandsOutAtThePoseAndParksAtTheOriginUnderTheHolder) {
 
 // Two returns of one instance would put it twice into the idle list, and two callers would
 // later be handed the same instance.
+TEST_F(ObjectPoolTest, HandOutsUnderOneParentAllocateNothingAfterTheFirst) {
+  ObjectPool& pool = MakePool(8);
+  GameObject& canvas = scene().CreateGameObject("Canvas");
+  scene().CreateGameObject("Panel", &canvas.transform());
+  pool.GetPooledObject(spark.get(), canvas.transform());
+  const std::uint64_t before = AllocationCounter::count();
+  for (int i = 0; i < 7; ++i) {
+    if (i % 2 == 0) {
+      pool.GetPooledObject(spark.get(), canvas.transform());
+    } else {
+      pool.GetPooledObject(spark.get(), glm::vec3(1.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+                           &canvas.transform());
+    }
+  }
+  EXPECT_EQ(AllocationCounter::count() - before, 0u);
+  EXPECT_EQ(canvas.transform().childCount(), 9);
+}
+
 TEST_F(ObjectPoolTest, SecondReturnOfAnInstanceIsIgnored) {
   ObjectPool& pool = MakePool(0);
   GameObject* first = pool.GetObject(spark.get());
