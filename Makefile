@@ -1,5 +1,5 @@
 # The two commands of the README, and a few more for developers.
-.PHONY: play test bench asan deps balance soak
+.PHONY: play test bench asan deps balance soak fuzz reliability
 
 ARGS ?=
 
@@ -48,3 +48,19 @@ soak: deps
 	@cmake --build --preset asan --target snakelocks
 	ASAN_OPTIONS=quarantine_size_mb=16 ./build/asan/apps/snakelocks/snakelocks --headless \
 	  --autoplay --levels 85 --noise --seed 1 --report build/asan/soak.json
+
+# The fuzz targets (clang's libFuzzer, under AddressSanitizer and UndefinedBehaviorSanitizer) of
+# every file the game reads, FUZZ_SECONDS each; fails on any crash, hang or excess of memory.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+	fuzz/run.sh $(FUZZ_SECONDS)
+
+# The save loops of tests/reliability at full counts (1,000 kills of the game and of a saving
+# program, copies saving at once, a full disk, a read-only folder), optimised; `make test` runs
+# a short form of each.
+reliability: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release --target reliability_tests
+	SNAKELOCKS_RELIABILITY_SCALE=1 ctest --preset release -L reliability --timeout 3600

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # toolchain
   g++ cmake ninja-build make pkg-config
+  # the fuzz targets (make fuzz): clang and its libFuzzer and sanitizer runtimes
+  clang libclang-rt-14-dev
   # libraries
   libglm-dev nlohmann-json3-dev libcli11-dev
   # window, graphics, sound, fonts and images

@@ -245,8 +245,10 @@ void PreferenceStore::CommitIfDirty() {
   }
 }
 
-void PreferenceStore::Flush() {
-  if (m_writer) m_writer->Flush();
+bool PreferenceStore::Flush() {
+  // Bound to a file but without a writer: the file could not be moved aside and nothing saves.
+  if (!m_writer) return m_file.empty();
+  return m_writer->Flush();
 }
 
 void PreferenceStore::Load() {

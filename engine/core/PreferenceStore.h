@@ -59,7 +59,10 @@ class PreferenceStore {
   // than a flag check, and it allocates nothing when nothing changed.
   void CommitIfDirty();
   // Blocks until every committed snapshot is on disk or its failure is logged (quit, tests).
-  void Flush();
+  // Returns true when the disk holds the latest committed snapshot; a memory-only store, which
+  // has nothing to save, says true, and one that saves nothing because its file is in the way
+  // says false.
+  bool Flush();
 
   // The bound file; empty for a memory-only store.
   const std::filesystem::path& file() const { return m_file; }

@@ -1,10 +1,14 @@
 #include "engine/core/PreferenceWriter.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <climits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -75,8 +79,47 @@ Failure SyncFolder(const fs::path& folder) {
   return synced ? Failure{} : Describe("cannot sync folder", folder, error);
 }
 
+fs::path FolderOf(const fs::path& target) {
+  return target.has_parent_path() ? target.parent_path() : fs::path(".");
+}
+
+// The process id in a temporary name's "<pid>-<n>" ending; nothing for a name not made here.
+std::optional<pid_t> OwnerOf(std::string_view ending) {
+  unsigned long pid = 0;
+  const char* const end = ending.data() + ending.size();
+  const auto [dash, error] = std::from_chars(ending.data(), end, pid);
+  if (error != std::errc() || pid == 0 || pid > INT_MAX || dash == end || *dash != '-') {
+    return std::nullopt;
+  }
+  unsigned long save = 0;
+  const auto [last, saveError] = std::from_chars(dash + 1, end, save);
+  if (saveError != std::errc() || last != end) return std::nullopt;
+  return static_cast<pid_t>(pid);
+}
+
+// This process counts as running: another writer of it may be saving into the same folder.
+bool IsRunning(pid_t pid) {
+  return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+// A copy of the game killed in the middle of a save leaves its temporary file behind; left
+// alone, those pile up with every crash and fill a small disk. A file whose owner still runs
+// may be a save in flight and stays.
+void RemoveLeftoverTemporaries(const fs::path& target) {
+  const std::string prefix = target.filename().string() + ".tmp-";
+  std::error_code error;
+  for (fs::directory_iterator entry(FolderOf(target), error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    const std::optional<pid_t> owner = OwnerOf(std::string_view(name).substr(prefix.size()));
+    std::error_code ignored;  // a folder we may not write into keeps them, harmlessly
+    if (owner && !IsRunning(*owner)) fs::remove(entry->path(), ignored);
+  }
+}
+
 Failure WriteAtomically(const fs::path& target, const std::string& text) {
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const fs::path folder = FolderOf(target);
   std::error_code ignored;  // a folder that cannot be made shows up as the create's error
   fs::create_directories(folder, ignored);
   fs::path temporary;
@@ -118,12 +161,13 @@ void PreferenceWriter::Submit(std::string snapshot) {
   m_wake.notify_one();
 }
 
-void PreferenceWriter::Flush() {
+bool PreferenceWriter::Flush() {
   {
     std::unique_lock lock(m_mutex);
     m_idle.wait(lock, [this] { return !m_pending && !m_writing; });
   }
   LogFailures();
+  return !lastWriteFailed();
 }
 
 void PreferenceWriter::LogFailures() {
@@ -138,7 +182,10 @@ void PreferenceWriter::LogFailures() {
 }
 
 void PreferenceWriter::Run() {
+  RemoveLeftoverTemporaries(m_file);
   std::unique_lock lock(m_mutex);
+  m_writing = false;
+  m_idle.notify_all();
   while (true) {
     m_wake.wait(lock, [this] { return m_pending || m_stopping; });
     if (!m_pending) return;

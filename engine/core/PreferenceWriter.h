@@ -14,12 +14,14 @@ namespace engine {
 // Each write is atomic: a temporary file of its own in the same folder ("<file>.tmp-<pid>-<n>"),
 // fsync, rename over the target, fsync of the folder; a crash at any moment leaves the previous
 // or the new file, and of saves racing from several writers (or copies of the game) the last
-// rename wins whole. A failed write removes its temporary file; one left by a killed copy stays.
+// rename wins whole. A failed write removes its temporary file; those left by copies that were
+// killed are removed when the next writer on the file starts.
 // Submit, Flush and LogFailures belong to one thread (the frame thread). The background thread
 // never logs, because Log is not thread-safe: it records a failure and the frame thread logs it.
 class PreferenceWriter {
  public:
-  // Starts the background thread; nothing touches the file before the first Submit.
+  // Starts the background thread, which first removes temporary files of the target whose
+  // process has ended; nothing touches the file itself before the first Submit.
   explicit PreferenceWriter(std::filesystem::path file);
   // Writes what is still pending (Flush), then stops the thread.
   ~PreferenceWriter();
@@ -30,7 +32,8 @@ class PreferenceWriter {
   // written. Only takes the mutex and wakes the thread.
   void Submit(std::string snapshot);
   // Blocks until every submitted snapshot is written or has failed, then logs failures.
-  void Flush();
+  // Returns true when the latest write went through (or none was asked for).
+  bool Flush();
 
   // True while the latest finished write failed (no later write has succeeded yet).
   bool lastWriteFailed() const { return m_lastWriteFailed.load(std::memory_order_acquire); }
@@ -49,7 +52,7 @@ class PreferenceWriter {
   std::condition_variable m_wake;  // snapshot pending or stopping
   std::condition_variable m_idle;  // nothing pending and nothing being written
   std::optional<std::string> m_pending;
-  bool m_writing = false;
+  bool m_writing = true;  // from the start: the leftovers are cleaned first
   bool m_stopping = false;
   std::string m_failureToLog;      // guarded by m_mutex
   bool m_inFailureStreak = false;  // guarded by m_mutex: a full disk logs once, not every save

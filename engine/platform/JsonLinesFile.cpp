@@ -1,12 +1,16 @@
 #include "engine/platform/JsonLinesFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -27,6 +31,33 @@ std::string UtcTimestamp() {
   std::snprintf(text + length, sizeof text - length, ".%03dZ",
                 static_cast<int>(milliseconds.count()));
   return text;
+}
+
+// Removes the `written` bytes just appended through `fd`, unless another writer (a copy of the
+// game) has appended after them since.
+void TakeBack(int fd, std::size_t written) {
+  const off_t end = ::lseek(fd, 0, SEEK_CUR);  // just past this write's bytes, with O_APPEND
+  const off_t start = end - static_cast<off_t>(written);
+  struct stat status {};
+  if (written == 0 || start < 0 || ::fstat(fd, &status) != 0 || status.st_size != end) return;
+  [[maybe_unused]] const int ignored = ::ftruncate(fd, start);
+}
+
+// A line cut short by a full disk is taken back: left in place, the next line, written once
+// there is room again, would run on from half a record and spoil both.
+bool AppendWhole(int fd, std::string_view line, std::string& reason) {
+  std::size_t written = 0;
+  while (written < line.size()) {
+    const ssize_t count = ::write(fd, line.data() + written, line.size() - written);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) {
+      reason = count < 0 ? std::strerror(errno) : "nothing written";
+      TakeBack(fd, written);
+      return false;
+    }
+    written += static_cast<std::size_t>(count);
+  }
+  return true;
 }
 
 }  // namespace
@@ -54,11 +85,19 @@ bool JsonLinesFile::TryWrite(const std::string& line, std::string& reason) const
     reason = error.message();
     return false;
   }
-  std::ofstream file(m_path, std::ios::app | std::ios::binary);
-  if (file) file << line << std::flush;
-  if (file) return true;
-  reason = errno != 0 ? std::strerror(errno) : "write failed";
-  return false;
+  // One write of the whole line with O_APPEND: lines of copies sharing the file never interleave.
+  const int fd = ::open(m_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  const bool appended = AppendWhole(fd, line, reason);
+  // Some file systems report a failed write only at close (NFS, quota).
+  if (::close(fd) != 0 && appended) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  return appended;
 }
 
 }  // namespace engine

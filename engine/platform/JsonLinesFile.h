@@ -9,8 +9,9 @@ namespace engine {
 
 // A log of records, one JSON object a line, each stamped with the UTC time of writing
 // ("time": "2024-05-01T12:00:00.000Z", first). Appends and closes at every record, so a crash
-// loses nothing written. The folder is made when missing. The first failure to write is logged
-// as a warning and later ones are silent: a read-only disk never stops the game.
+// loses nothing written, and a line a full disk cuts short is taken back, so the file holds whole
+// lines only. The folder is made when missing. The first failure to write is logged as a
+// warning and later ones are silent: a read-only disk never stops the game.
 class JsonLinesFile {
  public:
   explicit JsonLinesFile(std::filesystem::path path);

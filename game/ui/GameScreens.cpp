@@ -55,7 +55,6 @@ constexpr glm::vec2 kCard{880.0f, 860.0f};
 constexpr glm::vec2 kSwitchSize{320.0f, 90.0f};
 constexpr float kHintPulseScale = 1.06f;
 constexpr float kHintPulseSeconds = 0.7f;
-constexpr float kPanelPopSeconds = 0.3f;
 
 // The balance panel: a coin and the saved money in the top-right corner.
 constexpr glm::vec2 kBalanceSize{320.0f, 96.0f};

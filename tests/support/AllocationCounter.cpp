@@ -1,21 +1,21 @@
 #include "tests/support/AllocationCounter.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
-std::atomic<std::uint64_t> g_allocations{0};
+// Constant-initialised, so counting never allocates.
+thread_local std::uint64_t t_allocations = 0;
 
 void* Allocate(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  ++t_allocations;
   if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
   throw std::bad_alloc();
 }
 }  // namespace
 
 std::uint64_t AllocationCounter::count() {
-  return g_allocations.load(std::memory_order_relaxed);
+  return t_allocations;
 }
 
 void* operator new(std::size_t size) {

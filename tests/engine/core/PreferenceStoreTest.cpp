@@ -467,7 +467,7 @@ TEST(PreferenceStore, FailedWriteIsLoggedOnceKeepsValuesAndNextCommitRetries) {
   PreferenceStore store(file);
   store.SetInt("level", 5);
   store.Commit();
-  store.Flush();
+  EXPECT_FALSE(store.Flush()) << "a failed write is never reported as saved";
   EXPECT_EQ(capture.Count(LogLevel::Error), 1);
   EXPECT_TRUE(capture.Contains(LogLevel::Error, file.string()));
   EXPECT_TRUE(capture.Contains(LogLevel::Error, std::system_category().message(ENOTDIR)));
@@ -479,9 +479,50 @@ TEST(PreferenceStore, FailedWriteIsLoggedOnceKeepsValuesAndNextCommitRetries) {
 
   fs::remove(blocker);
   store.Commit();  // nothing changed, but the disk does not hold the values yet
-  store.Flush();
+  EXPECT_TRUE(store.Flush());
   EXPECT_EQ(capture.Count(LogLevel::Error), 1);
   EXPECT_EQ(PreferenceStore(file).GetInt("level"), 5);
+}
+
+// A process id that no running process has: a child that has ended and been reaped.
+pid_t EndedProcessId() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(PreferenceStore, StartRemovesTemporariesOfEndedCopiesOnly) {
+  const std::string ended = std::to_string(EndedProcessId());
+  const std::string running = std::to_string(::getppid());
+  const std::string self = std::to_string(::getpid());
+  struct Leftover {
+    std::string name;
+    bool removed;
+  };
+  const std::vector<Leftover> leftovers = {
+      {"prefs.json.tmp-" + ended + "-0", true},
+      {"prefs.json.tmp-" + ended + "-17", true},
+      {"prefs.json.tmp-" + running + "-0", false},  // perhaps a save in flight
+      {"prefs.json.tmp-" + self + "-3", false},     // another writer of this process
+      {"prefs.json.tmp-0-0", false},                // no process has id 0
+      {"prefs.json.tmp--1-0", false},
+      {"prefs.json.tmp-" + ended, false},
+      {"prefs.json.tmp-" + ended + "-1x", false},
+      {"other.json.tmp-" + ended + "-0", false},
+      {"prefs.json.broken-1700000000", false},
+  };
+  ScratchFolder folder;
+  const fs::path file = folder / "prefs.json";
+  WriteBytes(file, R"({"version":1,"entries":{"level":{"int":3}}})");
+  for (const Leftover& leftover : leftovers) WriteBytes(folder.path() / leftover.name, "{\"ver");
+
+  PreferenceStore store(file);
+  EXPECT_TRUE(store.Flush());
+  EXPECT_EQ(store.GetInt("level"), 3);
+  for (const Leftover& leftover : leftovers) {
+    EXPECT_EQ(fs::exists(folder.path() / leftover.name), !leftover.removed) << leftover.name;
+  }
 }
 
 class PlayerPrefsTest : public ::testing::Test {
