@@ -23,6 +23,8 @@ constexpr double kShortestFrame = 0.0001;
 constexpr double kLongestFrame = 1.0;
 // Each side of the screen, in pixels.
 constexpr long long kLargestScreenSide = 1 << 16;
+// A frame takes some 50 bytes, so this holds a day of play at 60 frames a second.
+constexpr std::size_t kLargestFile = std::size_t{256} << 20;
 
 json FrameJson(const RecordedFrame& frame) {
   const InputSample& input = frame.input;
@@ -201,7 +203,7 @@ bool RecordingFile::Write(const Recording& recording, const std::filesystem::pat
 
 std::optional<Recording> RecordingFile::Read(const std::filesystem::path& file,
                                              std::string& problem) {
-  const std::optional<std::string> text = engine::JsonFile::ReadText(file, problem);
+  const std::optional<std::string> text = engine::JsonFile::ReadText(file, problem, kLargestFile);
   if (!text) return std::nullopt;
   const std::optional<json> document = engine::JsonFile::TryParse(*text, file, problem);
   if (!document) return std::nullopt;

@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <system_error>
 
+#include "engine/core/JsonTreeBuilder.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -16,9 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-// Thrown by the parser callback to stop at the first container past the bound.
-struct TooDeep {};
 
 std::string Describe(const fs::path& path, std::string_view problem, int error) {
   return path.string() + ": " + std::string(problem) + " (" +
@@ -45,19 +45,30 @@ std::string NotRegular(const fs::path& path, fs::file_type type) {
   return path.string() + ": is " + std::string(KindOf(type)) + ", not a regular file";
 }
 
-// Reads to the end of an open regular file; false with errno set when a read fails.
-bool ReadAll(int fd, std::string& text) {
+std::string TooLarge(const fs::path& path, std::uintmax_t bytes, std::size_t maxBytes) {
+  constexpr double kMegabyte = 1 << 20;
+  char sizes[64];
+  std::snprintf(sizes, sizeof sizes, "%.1f MB, more than the %.0f MB", bytes / kMegabyte,
+                maxBytes / kMegabyte);
+  return path.string() + ": is " + sizes + " this file may be";
+}
+
+// Reads to the end of an open regular file, or a byte past maxBytes when it holds more (it may
+// grow while it is read); false with errno set when a read fails.
+bool ReadAll(int fd, std::string& text, std::size_t maxBytes) {
   char buffer[65536];
-  while (true) {
+  while (text.size() <= maxBytes) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) return got == 0;
     text.append(buffer, static_cast<std::size_t>(got));
   }
+  return true;
 }
 
 // Checks again what was opened: the path may have been swapped for a FIFO since it was checked.
-std::optional<std::string> ReadOpened(int fd, const fs::path& path, std::string& problem) {
+std::optional<std::string> ReadOpened(int fd, const fs::path& path, std::string& problem,
+                                      std::size_t maxBytes) {
   struct stat info {};
   if (::fstat(fd, &info) != 0) {
     problem = Describe(path, "cannot be read", errno);
@@ -68,25 +79,29 @@ std::optional<std::string> ReadOpened(int fd, const fs::path& path, std::string&
     problem = NotRegular(path, fs::status(path, ignored).type());
     return std::nullopt;
   }
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+    problem = TooLarge(path, static_cast<std::uintmax_t>(info.st_size), maxBytes);
+    return std::nullopt;
+  }
   std::string text;
-  if (!ReadAll(fd, text)) {
+  if (!ReadAll(fd, text, maxBytes)) {
     problem = Describe(path, "cannot be read", errno);
+    return std::nullopt;
+  }
+  if (text.size() > maxBytes) {
+    problem = TooLarge(path, text.size(), maxBytes);
     return std::nullopt;
   }
   return text;
 }
 
-// The parser itself is iterative; only what walks the finished tree recurses, so stopping here
-// keeps every document shallow enough for any later walk.
-json ParseWithinDepth(std::string_view text) {
-  const json::parser_callback_t refuseDeep = [](int depth, json::parse_event_t event, json&) {
-    const bool opens =
-        event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
-    // depth counts the containers around the one that opens.
-    if (opens && depth >= JsonFile::kMaxDepth) throw TooDeep{};
-    return true;
-  };
-  return json::parse(text, refuseDeep);
+// The parser itself is iterative; only what walks the finished tree recurses, so the nesting
+// bound keeps every document shallow enough for any later walk.
+json ParseWithinBounds(std::string_view text) {
+  json document;
+  JsonTreeBuilder builder(document, JsonFile::kMaxDepth);
+  json::sax_parse(text, &builder);
+  return document;
 }
 
 struct TextPosition {
@@ -121,14 +136,19 @@ std::string_view ProblemOf(std::string_view what) {
   return positionEnd == std::string_view::npos ? what : what.substr(positionEnd + 2);
 }
 
+// "<path>:<line>:<column>: ", the start of a line about the byte at index.
+std::string At(std::string_view text, const fs::path& path, std::size_t index) {
+  const TextPosition position = PositionOf(text, index);
+  return path.string() + ":" + std::to_string(position.line) + ":" +
+         std::to_string(position.column) + ": ";
+}
+
 std::string SyntaxError(std::string_view text, const fs::path& path,
                         const json::parse_error& error) {
   // error.byte counts the characters read up to the offending one, so it is 1-based, and it is
   // one past the end when the input ran out.
   const std::size_t index = error.byte == 0 ? 0 : std::min(error.byte, text.size() + 1) - 1;
-  const TextPosition position = PositionOf(text, index);
-  return path.string() + ":" + std::to_string(position.line) + ":" +
-         std::to_string(position.column) + ": " + std::string(ProblemOf(error.what()));
+  return At(text, path, index) + std::string(ProblemOf(error.what()));
 }
 
 // Logs the problem when there is no value.
@@ -153,7 +173,7 @@ std::optional<nlohmann::json> JsonFile::Parse(std::string_view text,
 }
 
 std::optional<std::string> JsonFile::ReadText(const std::filesystem::path& path,
-                                              std::string& problem) {
+                                              std::string& problem, std::size_t maxBytes) {
   std::error_code ignored;  // a missing file shows up as the open's error
   const fs::file_type type = fs::status(path, ignored).type();
   if (type != fs::file_type::regular && type != fs::file_type::not_found) {
@@ -166,7 +186,7 @@ std::optional<std::string> JsonFile::ReadText(const std::filesystem::path& path,
     problem = Describe(path, "cannot be opened", errno);
     return std::nullopt;
   }
-  std::optional<std::string> text = ReadOpened(fd, path, problem);
+  std::optional<std::string> text = ReadOpened(fd, path, problem, maxBytes);
   ::close(fd);
   return text;
 }
@@ -174,10 +194,16 @@ std::optional<std::string> JsonFile::ReadText(const std::filesystem::path& path,
 std::optional<nlohmann::json> JsonFile::TryParse(std::string_view text,
                                                  const std::filesystem::path& path,
                                                  std::string& problem) {
+  // The parser takes a NUL byte for the end of the text and would accept whatever follows it.
+  if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    problem = At(text, path, nul) + "a NUL byte; this is not a text file";
+    return std::nullopt;
+  }
   try {
-    return ParseWithinDepth(text);
-  } catch (const TooDeep&) {
-    problem = path.string() + ": nested deeper than " + std::to_string(kMaxDepth) + " levels";
+    return ParseWithinBounds(text);
+  } catch (const JsonTreeBuilder::Refused& refused) {
+    problem = path.string() + ": " + (refused.place.empty() ? "" : refused.place + ": ") +
+              refused.problem;
   } catch (const json::parse_error& error) {
     problem = SyntaxError(text, path, error);
   } catch (const json::exception& error) {

@@ -10,6 +10,19 @@ LogCapture* g_capture = nullptr;
 int g_errorCount = 0;
 LogLevel g_minimumLevel = LogLevel::Info;
 
+// Texts often carry what a file said: a NUL would cut the line short and other control bytes
+// could drive the terminal, so they are shown as \xNN.
+void WritePrintable(std::string_view text) {
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      std::fprintf(stderr, "\\x%02x", byte);
+    } else {
+      std::fputc(c, stderr);
+    }
+  }
+}
+
 }  // namespace
 
 const char* ToString(LogLevel level) {
@@ -46,7 +59,9 @@ void Log::Write(LogLevel level, std::string_view text) {
     capture->m_lines.push_back({level, std::string(text)});
     if (capture->m_echo == LogCapture::Echo::No) return;
   }
-  std::fprintf(stderr, "[%s] %.*s\n", ToString(level), static_cast<int>(text.size()), text.data());
+  std::fprintf(stderr, "[%s] ", ToString(level));
+  WritePrintable(text);
+  std::fputc('\n', stderr);
 }
 
 int Log::errorCount() {

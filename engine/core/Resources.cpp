@@ -92,6 +92,30 @@ std::string RelativeFile(std::string_view name, std::string_view extension) {
   return file;
 }
 
+// Where a link along the file's path leads out of the root: a file the folder only points at
+// belongs to someone else and is refused. Empty when it stays inside (or cannot be resolved,
+// which the open then reports).
+std::filesystem::path TargetOutside(const std::filesystem::path& root,
+                                    const std::filesystem::path& file) {
+  std::error_code error;
+  const std::filesystem::path realRoot =
+      std::filesystem::weakly_canonical(std::filesystem::absolute(root, error), error);
+  const std::filesystem::path target = std::filesystem::weakly_canonical(file, error);
+  if (error) return {};
+  const auto rootEnd =
+      std::mismatch(realRoot.begin(), realRoot.end(), target.begin(), target.end()).first;
+  return rootEnd == realRoot.end() || rootEnd->empty() ? std::filesystem::path() : target;
+}
+
+// True, after logging it, when the source's file is a link to somewhere outside the root.
+bool LinksOutOfRoot(const std::filesystem::path& root, const AssetSource& source) {
+  const std::filesystem::path outside = TargetOutside(root, source.path);
+  if (outside.empty()) return false;
+  Log::Error("Resources: refused asset " + Quoted(source.name) + ": " + source.path.string() +
+             " links to " + outside.string() + ", outside the assets folder");
+  return true;
+}
+
 std::shared_ptr<const void> RunLoader(const RegisteredLoader& loader, const AssetSource& source) {
   // Game loaders read documents with accessors that throw on a wrong type; a bad asset must
   // not take the game down with it.
@@ -148,10 +172,15 @@ std::shared_ptr<const void> Resources::LoadErased(std::type_index type, std::str
     return found->second.asset;
   }
   const AssetSource source{registry.root / key.second, name};
+  if (LinksOutOfRoot(registry.root, source)) return nullptr;
   std::error_code error;
-  if (!std::filesystem::is_regular_file(source.path, error)) {
-    Log::Error("Resources: missing asset " + Quoted(name) + " (looked for " + source.path.string() +
-               ")");
+  const std::filesystem::file_type fileType = std::filesystem::status(source.path, error).type();
+  if (fileType != std::filesystem::file_type::regular) {
+    // A folder or a FIFO is never opened: reading a FIFO waits for a writer for ever.
+    const bool missing = fileType == std::filesystem::file_type::not_found;
+    Log::Error("Resources: " + std::string(missing ? "missing" : "refused") + " asset " +
+               Quoted(name) + " (" + (missing ? "looked for " : "not a regular file: ") +
+               source.path.string() + ")");
     return nullptr;
   }
   auto asset = RunLoader(loader->second, source);
@@ -168,7 +197,9 @@ bool Resources::ReloadFile(std::string_view relativeFile) {
   for (auto& [key, loaded] : registry.loaded) {
     if (key.second != relativeFile) continue;
     const AssetSource source{path, loaded.name};
-    std::shared_ptr<const void> asset = RunLoader(registry.loaders.at(key.first), source);
+    std::shared_ptr<const void> asset = LinksOutOfRoot(registry.root, source)
+                                            ? nullptr
+                                            : RunLoader(registry.loaders.at(key.first), source);
     loadedAll = loadedAll && asset != nullptr;
     fresh.emplace_back(&loaded, std::move(asset));
   }

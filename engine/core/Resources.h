@@ -30,7 +30,8 @@ using Loader = std::function<std::shared_ptr<T>(const AssetSource& source)>;
 // A name is a path below the folder without the extension: "Levels/Level_3" reads
 // "<root>/levels/Level_3.json" when T's loader is registered for "json". Folders are matched in
 // lower case, the file name as given. A name that could leave the folder (empty, "..", absolute,
-// a backslash, a colon, a NUL, an empty folder) is refused like a missing asset.
+// a backslash, a colon, a NUL, an empty folder) is refused like a missing asset, and so is a
+// file that is a link to somewhere outside the folder, or a folder or FIFO in place of a file.
 // nlohmann::json is loadable from the start, from ".json" files through JsonFile.
 // Main thread only, at load time: loading reads files and allocates.
 class Resources {
