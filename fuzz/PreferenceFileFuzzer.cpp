@@ -1,6 +1,8 @@
 // The preference file as the program opens it at start-up. Whatever the store makes of an
 // input, it must save a file that the next start reads back without a word: a save that the
-// next start keeps aside would lose the player's progress.
+// next start keeps aside would lose the player's progress. The stores write on this thread: the
+// same reading, saving and cleaning as the game's, without starting and joining a writer thread
+// twice an input.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -8,7 +10,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
-#include "engine/core/PlayerPrefs.h"
+#include "engine/core/PreferenceStore.h"
 #include "fuzz/ScratchFolder.h"
 
 namespace {
@@ -16,16 +18,16 @@ namespace {
 // Set to a value it does not hold, so that closing the store saves.
 constexpr const char* kChangedKey = "fuzz.changed";
 
+constexpr engine::PreferenceWriteThread kThread = engine::PreferenceWriteThread::Caller;
+
 void OpenChangeAndClose(const std::filesystem::path& file) {
-  engine::PlayerPrefs::Open(file);
-  engine::PlayerPrefs::SetInt(kChangedKey, engine::PlayerPrefs::GetInt(kChangedKey) == 0 ? 1 : 0);
-  engine::PlayerPrefs::Close();
+  engine::PreferenceStore store(file, kThread);
+  store.SetInt(kChangedKey, store.GetInt(kChangedKey) == 0 ? 1 : 0);
 }
 
 // Closing an unchanged store writes nothing.
 void OpenAndClose(const std::filesystem::path& file) {
-  engine::PlayerPrefs::Open(file);
-  engine::PlayerPrefs::Close();
+  const engine::PreferenceStore store(file, kThread);
 }
 
 void FailOnAnyLine(const engine::LogCapture& log) {

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonFile.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceWriter.h"
 
@@ -44,10 +45,10 @@ bool SameValue(const std::string& held, std::string_view value) {
   return held == value;
 }
 
-std::string HexOfBits(float value) {
-  char text[11];
-  std::snprintf(text, sizeof text, "0x%08x", Bits(value));
-  return text;
+void AppendHexOfBits(std::string& text, float value) {
+  char hex[11];
+  std::snprintf(hex, sizeof hex, "0x%08x", Bits(value));
+  JsonText::AppendString(text, hex);
 }
 
 std::optional<float> FloatOfHex(std::string_view text) {
@@ -72,12 +73,18 @@ double FileNumber(float value) {
 }
 
 struct ValueEncoder {
-  json operator()(int value) const { return value; }
+  std::string& text;
+
+  void operator()(int value) const { JsonText::AppendInt(text, value); }
   // JSON has no inf or NaN, hence their bits.
-  json operator()(float value) const {
-    return std::isfinite(value) ? json(FileNumber(value)) : json(HexOfBits(value));
+  void operator()(float value) const {
+    if (std::isfinite(value)) {
+      JsonText::AppendNumber(text, FileNumber(value));
+    } else {
+      AppendHexOfBits(text, value);
+    }
   }
-  json operator()(const std::string& value) const { return value; }
+  void operator()(const std::string& value) const { JsonText::AppendString(text, value); }
 };
 
 std::optional<int> DecodeInt(const json& value) {
@@ -156,8 +163,8 @@ fs::path FreeAsideName(const fs::path& file) {
 
 PreferenceStore::PreferenceStore() = default;
 
-PreferenceStore::PreferenceStore(std::filesystem::path file)
-    : m_file(std::move(file)), m_writer(std::make_unique<PreferenceWriter>(m_file)) {
+PreferenceStore::PreferenceStore(std::filesystem::path file, PreferenceWriteThread thread)
+    : m_file(std::move(file)), m_writer(std::make_unique<PreferenceWriter>(m_file, thread)) {
   Load();
 }
 
@@ -232,7 +239,10 @@ void PreferenceStore::DeleteAll() {
 void PreferenceStore::Commit() {
   if (m_writer) {
     m_writer->LogFailures();
-    if (m_dirty || m_writer->lastWriteFailed()) m_writer->Submit(Serialise());
+    if (m_dirty || m_writer->lastWriteFailed()) {
+      Serialise(m_snapshot);
+      m_writer->Submit(m_snapshot);
+    }
   }
   m_dirty = false;
 }
@@ -305,16 +315,31 @@ void PreferenceStore::KeepAside(std::string_view problem) {
   Log::Error(notKept + " and saving nothing");
 }
 
-std::string PreferenceStore::Serialise() const {
-  json entries = json::object();
-  for (const auto& [key, value] : m_entries) {
-    entries[key][kTypeNames[value.index()]] = std::visit(ValueEncoder{}, value);
+// The layout nlohmann::json's dump gives the document with an indent of 2, as files have always
+// had it: members in key order, "entries" before "version". Written piece by piece into the kept
+// buffer, since building the document would allocate every entry at every commit. Replacing bad
+// UTF-8 keeps one odd string from stopping the save of everything else.
+void PreferenceStore::Serialise(std::string& text) const {
+  text.assign("{\n  \"entries\": ");
+  if (m_entries.empty()) {
+    text += "{}";
+  } else {
+    const char* separator = "{\n    ";
+    for (const auto& [key, value] : m_entries) {
+      text += separator;
+      JsonText::AppendString(text, key);
+      text += ": {\n      \"";
+      text += kTypeNames[value.index()];
+      text += "\": ";
+      std::visit(ValueEncoder{text}, value);
+      text += "\n    }";
+      separator = ",\n    ";
+    }
+    text += "\n  }";
   }
-  json root = json::object();
-  root["version"] = kFormatVersion;
-  root["entries"] = std::move(entries);
-  // Replacing bad UTF-8 keeps one odd string from stopping the save of everything else.
-  return root.dump(2, ' ', false, json::error_handler_t::replace) + '\n';
+  text += ",\n  \"version\": ";
+  JsonText::AppendInt(text, kFormatVersion);
+  text += "\n}\n";
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/core/PreferenceWriteThread.h"
+
 namespace engine {
 
 class PreferenceWriter;
@@ -27,8 +29,10 @@ class PreferenceStore {
   // all zero bytes, is renamed to "<file>.broken-<unix seconds>" (never over an earlier one) with
   // a warning, and the store starts empty. When a folder, FIFO or the like cannot be moved aside,
   // an error is logged and the store keeps to memory, since a save would replace it. An entry of
-  // unknown type is skipped with a warning; the rest of the file is kept.
-  explicit PreferenceStore(std::filesystem::path file);
+  // unknown type is skipped with a warning; the rest of the file is kept. The thread says where
+  // saves go to disk: the game's frames never wait on it.
+  explicit PreferenceStore(std::filesystem::path file,
+                           PreferenceWriteThread thread = PreferenceWriteThread::Background);
   // Commits unsaved changes and blocks until they are on disk.
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
@@ -53,7 +57,8 @@ class PreferenceStore {
   // same bits for floats) is no change.
   bool dirty() const { return m_dirty; }
   // Hands a snapshot of every entry to the background writer if something changed or the last
-  // write failed (so this retries it). Returns at once; never waits on the disk.
+  // write failed (so this retries it). Returns at once; never waits on the disk. Allocates
+  // nothing once its buffers have held a text as long, unless a key or string is not UTF-8.
   void Commit();
   // The end-of-frame hook: Commit when dirty, and logs a failed write. Nothing else costs more
   // than a flag check, and it allocates nothing when nothing changed.
@@ -78,7 +83,8 @@ class PreferenceStore {
   void Load();
   // `problem` names the file and what is wrong with it.
   void KeepAside(std::string_view problem);
-  std::string Serialise() const;
+  // The file text of every entry, written over `text`, whose buffer is kept.
+  void Serialise(std::string& text) const;
   // Why the text is not a preference file (naming the file), or empty when the entries were
   // filled from it.
   std::string Parse(const std::string& text);
@@ -86,6 +92,7 @@ class PreferenceStore {
   std::filesystem::path m_file;
   Entries m_entries;
   std::unique_ptr<PreferenceWriter> m_writer;  // null for a memory-only store
+  std::string m_snapshot;  // goes round with the writer's buffers, so a commit reuses one
   bool m_dirty = false;
 };
 

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -24,8 +25,8 @@ namespace fs = std::filesystem;
 // Why a write stopped, in words for the log; empty when it went through.
 using Failure = std::string;
 
-Failure Describe(std::string_view step, const fs::path& path, int error) {
-  return std::string(step) + " " + path.string() + ": " + std::system_category().message(error);
+Failure Describe(std::string_view step, std::string_view path, int error) {
+  return std::string(step) + " " + std::string(path) + ": " + std::system_category().message(error);
 }
 
 bool WriteAll(int fd, std::string_view text) {
@@ -38,28 +39,40 @@ bool WriteAll(int fd, std::string_view text) {
   return true;
 }
 
+// Room after the base of a temporary name for its "<pid>-<n>" ending.
+constexpr std::size_t kTemporaryEndingSize = 24;
+
+template <typename Number>
+void AppendDecimal(std::string& text, Number number) {
+  std::array<char, 24> digits{};
+  char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+  text.append(digits.data(), end);
+}
+
 // Every save has a name of its own, in this process and across copies of the game sharing the
 // folder: with one shared name, a second save truncates or renames away the first one's file.
-fs::path TemporaryName(const fs::path& target) {
+// The name is "<base><pid>-<n>", written over `name`, whose buffer is kept.
+void NameTemporary(const std::string& base, std::string& name) {
   static std::atomic<unsigned> s_saves = 0;
-  fs::path name = target;
-  name += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(s_saves++);
-  return name;
+  name.assign(base);
+  AppendDecimal(name, ::getpid());
+  name += '-';
+  AppendDecimal(name, s_saves++);
 }
 
 // O_EXCL: a name left by a killed copy whose process id came round again is never written
 // into (nor removed); the next name is taken. Returns the descriptor, or -1 with errno set.
-int CreateTemporary(const fs::path& target, fs::path& temporary) {
+int CreateTemporary(const std::string& base, std::string& temporary) {
   constexpr int kAttempts = 8;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    temporary = TemporaryName(target);
+    NameTemporary(base, temporary);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
 }
 
-Failure WriteAndClose(int fd, const fs::path& temporary, const std::string& text) {
+Failure WriteAndClose(int fd, const std::string& temporary, std::string_view text) {
   const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
   const int writeError = errno;
   // Some file systems report a failed write only at close (NFS, quota).
@@ -72,11 +85,11 @@ Failure WriteAndClose(int fd, const fs::path& temporary, const std::string& text
 // Without this the rename may still be lost by a power cut after the write reported success.
 Failure SyncFolder(const fs::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return Describe("cannot open folder", folder, errno);
+  if (fd < 0) return Describe("cannot open folder", folder.native(), errno);
   const bool synced = ::fsync(fd) == 0;
   const int error = errno;
   ::close(fd);
-  return synced ? Failure{} : Describe("cannot sync folder", folder, error);
+  return synced ? Failure{} : Describe("cannot sync folder", folder.native(), error);
 }
 
 fs::path FolderOf(const fs::path& target) {
@@ -118,45 +131,42 @@ void RemoveLeftoverTemporaries(const fs::path& target) {
   }
 }
 
-Failure WriteAtomically(const fs::path& target, const std::string& text) {
-  const fs::path folder = FolderOf(target);
-  std::error_code ignored;  // a folder that cannot be made shows up as the create's error
-  fs::create_directories(folder, ignored);
-  fs::path temporary;
-  const int fd = CreateTemporary(target, temporary);
-  if (fd < 0) return Describe("cannot create", temporary, errno);
-  Failure failure = WriteAndClose(fd, temporary, text);
-  // The rename is what makes concurrent saves safe: each replaces the whole file, the last wins.
-  if (failure.empty() && ::rename(temporary.c_str(), target.c_str()) != 0) {
-    failure = Describe("cannot rename", temporary, errno);
-  }
-  if (!failure.empty()) {
-    ::unlink(temporary.c_str());
-    return failure;
-  }
-  return SyncFolder(folder);
-}
-
 }  // namespace
 
-PreferenceWriter::PreferenceWriter(std::filesystem::path file)
-    : m_file(std::move(file)), m_thread([this] { Run(); }) {
+PreferenceWriter::PreferenceWriter(std::filesystem::path file, PreferenceWriteThread thread)
+    : m_file(std::move(file)),
+      m_folder(FolderOf(m_file)),
+      m_temporaryBase(m_file.native() + ".tmp-") {
+  m_temporary.reserve(m_temporaryBase.size() + kTemporaryEndingSize);
+  if (thread == PreferenceWriteThread::Background) {
+    m_thread = std::thread([this] { Run(); });
+    return;
+  }
+  RemoveLeftoverTemporaries(m_file);
+  m_writing = false;
 }
 
 PreferenceWriter::~PreferenceWriter() {
-  {
-    std::lock_guard lock(m_mutex);
-    m_stopping = true;
+  if (m_thread.joinable()) {
+    {
+      std::lock_guard lock(m_mutex);
+      m_stopping = true;
+    }
+    m_wake.notify_one();
+    m_thread.join();  // the thread writes a pending snapshot before it stops
   }
-  m_wake.notify_one();
-  m_thread.join();  // the thread writes a pending snapshot before it stops
   LogFailures();
 }
 
-void PreferenceWriter::Submit(std::string snapshot) {
+void PreferenceWriter::Submit(std::string& snapshot) {
+  if (!m_thread.joinable()) {
+    WriteNow(snapshot);
+    return;
+  }
   {
     std::lock_guard lock(m_mutex);
-    m_pending = std::move(snapshot);
+    m_pending.swap(snapshot);
+    m_hasPending = true;
   }
   m_wake.notify_one();
 }
@@ -164,7 +174,7 @@ void PreferenceWriter::Submit(std::string snapshot) {
 bool PreferenceWriter::Flush() {
   {
     std::unique_lock lock(m_mutex);
-    m_idle.wait(lock, [this] { return !m_pending && !m_writing; });
+    m_idle.wait(lock, [this] { return !m_hasPending && !m_writing; });
   }
   LogFailures();
   return !lastWriteFailed();
@@ -187,18 +197,41 @@ void PreferenceWriter::Run() {
   m_writing = false;
   m_idle.notify_all();
   while (true) {
-    m_wake.wait(lock, [this] { return m_pending || m_stopping; });
-    if (!m_pending) return;
-    const std::string snapshot = std::move(*m_pending);
-    m_pending.reset();
+    m_wake.wait(lock, [this] { return m_hasPending || m_stopping; });
+    if (!m_hasPending) return;
+    m_writingSnapshot.swap(m_pending);  // the pending buffer goes back to the next Submit
+    m_hasPending = false;
     m_writing = true;
     lock.unlock();
-    const Failure failure = WriteAtomically(m_file, snapshot);
+    const Failure failure = WriteAtomically(m_writingSnapshot);
     lock.lock();
     RecordResult(failure);
     m_writing = false;
     m_idle.notify_all();
   }
+}
+
+void PreferenceWriter::WriteNow(const std::string& snapshot) {
+  const Failure failure = WriteAtomically(snapshot);
+  std::lock_guard lock(m_mutex);
+  RecordResult(failure);
+}
+
+std::string PreferenceWriter::WriteAtomically(std::string_view text) {
+  std::error_code ignored;  // a folder that cannot be made shows up as the create's error
+  fs::create_directories(m_folder, ignored);
+  const int fd = CreateTemporary(m_temporaryBase, m_temporary);
+  if (fd < 0) return Describe("cannot create", m_temporary, errno);
+  Failure failure = WriteAndClose(fd, m_temporary, text);
+  // The rename is what makes concurrent saves safe: each replaces the whole file, the last wins.
+  if (failure.empty() && ::rename(m_temporary.c_str(), m_file.c_str()) != 0) {
+    failure = Describe("cannot rename", m_temporary, errno);
+  }
+  if (!failure.empty()) {
+    ::unlink(m_temporary.c_str());
+    return failure;
+  }
+  return SyncFolder(m_folder);
 }
 
 void PreferenceWriter::RecordResult(const std::string& failure) {

@@ -4,9 +4,11 @@
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
+
+#include "engine/core/PreferenceWriteThread.h"
 
 namespace engine {
 
@@ -21,16 +23,20 @@ namespace engine {
 class PreferenceWriter {
  public:
   // Starts the background thread, which first removes temporary files of the target whose
-  // process has ended; nothing touches the file itself before the first Submit.
-  explicit PreferenceWriter(std::filesystem::path file);
+  // process has ended; nothing touches the file itself before the first Submit. With the caller
+  // as thread, the removal is done here and each Submit writes before it returns.
+  explicit PreferenceWriter(std::filesystem::path file,
+                            PreferenceWriteThread thread = PreferenceWriteThread::Background);
   // Writes what is still pending (Flush), then stops the thread.
   ~PreferenceWriter();
   PreferenceWriter(const PreferenceWriter&) = delete;
   PreferenceWriter& operator=(const PreferenceWriter&) = delete;
 
   // Hands over the whole file text; replaces a snapshot still waiting, which is then never
-  // written. Only takes the mutex and wakes the thread.
-  void Submit(std::string snapshot);
+  // written. Only takes the mutex, swaps buffers and wakes the thread (or, with the caller as
+  // thread, writes): `snapshot` comes back holding a buffer to write the next text into, so
+  // commits reuse the same few buffers and allocate nothing.
+  void Submit(std::string& snapshot);
   // Blocks until every submitted snapshot is written or has failed, then logs failures.
   // Returns true when the latest write went through (or none was asked for).
   bool Flush();
@@ -44,21 +50,31 @@ class PreferenceWriter {
 
  private:
   void Run();
-  // Called by the background thread with m_mutex held; an empty failure means success.
+  // Puts the text on disk atomically; returns why it failed, or empty. On one thread at a time.
+  std::string WriteAtomically(std::string_view text);
+  // The caller as thread: writes before returning.
+  void WriteNow(const std::string& snapshot);
+  // Called with m_mutex held; an empty failure means success.
   void RecordResult(const std::string& failure);
 
   const std::filesystem::path m_file;
+  // Made once, so that a save builds no paths.
+  const std::filesystem::path m_folder;
+  const std::string m_temporaryBase;  // "<file>.tmp-"
+  std::string m_temporary;            // the current save's temporary file, in the writing thread
   std::mutex m_mutex;
   std::condition_variable m_wake;  // snapshot pending or stopping
   std::condition_variable m_idle;  // nothing pending and nothing being written
-  std::optional<std::string> m_pending;
-  bool m_writing = true;  // from the start: the leftovers are cleaned first
+  std::string m_pending;           // the snapshot waiting to be written, when m_hasPending
+  bool m_hasPending = false;
+  std::string m_writingSnapshot;  // the background thread's
+  bool m_writing = true;          // from the start: the leftovers are cleaned first
   bool m_stopping = false;
   std::string m_failureToLog;      // guarded by m_mutex
   bool m_inFailureStreak = false;  // guarded by m_mutex: a full disk logs once, not every save
   std::atomic<bool> m_lastWriteFailed = false;
   std::atomic<bool> m_hasFailureToLog = false;
-  std::thread m_thread;  // last, so it starts after every other member exists
+  std::thread m_thread;  // started once every other member exists; none with the caller as thread
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -47,6 +48,27 @@ float TilingNoise(float u, float v, float period, float shift) {
   return glm::mix(glm::mix(n00, n10, u), glm::mix(n01, n11, u), v);
 }
 
+struct StripesAsked {
+  int size;
+  int stripeCount;
+  glm::vec4 a;
+  glm::vec4 b;
+  bool across;
+
+  bool operator==(const StripesAsked&) const = default;
+};
+
+struct SharedStripe {
+  StripesAsked asked;
+  std::shared_ptr<Texture> texture;
+};
+
+// The most recently asked for first.
+std::vector<SharedStripe>& SharedStripeList() {
+  static std::vector<SharedStripe> s_list;
+  return s_list;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> TextureFactory::Stripes(int size, int stripeCount, const glm::vec4& a,
@@ -62,6 +84,22 @@ std::shared_ptr<Texture> TextureFactory::Stripes(int size, int stripeCount, cons
     const float blend = 0.5f + 0.5f * Mathf::Clamp01(edge);
     return inA ? glm::mix(b, a, blend) : glm::mix(a, b, blend);
   });
+}
+
+std::shared_ptr<Texture> TextureFactory::SharedStripes(int size, int stripeCount,
+                                                       const glm::vec4& a, const glm::vec4& b,
+                                                       bool across) {
+  std::vector<SharedStripe>& list = SharedStripeList();
+  const StripesAsked asked{size, stripeCount, a, b, across};
+  auto found = std::find_if(list.begin(), list.end(),
+                            [&asked](const SharedStripe& shared) { return shared.asked == asked; });
+  if (found == list.end()) {
+    if (list.size() == kSharedStripes) list.pop_back();
+    list.push_back({asked, Stripes(size, stripeCount, a, b, across)});
+    found = list.end() - 1;
+  }
+  std::rotate(list.begin(), found, found + 1);
+  return list.front().texture;
 }
 
 std::shared_ptr<Texture> TextureFactory::Checker(int size, int cells, const glm::vec4& a,

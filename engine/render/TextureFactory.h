@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include <glm/vec4.hpp>
@@ -16,6 +17,14 @@ class TextureFactory {
   // unless across is set. Edges are anti-aliased over a pixel.
   static std::shared_ptr<Texture> Stripes(int size, int stripeCount, const glm::vec4& a,
                                           const glm::vec4& b, bool across = false);
+  // The same stripes, painted once and shared by every caller asking for them: a level's road
+  // is not painted again each time a level loads. The most recently asked-for kSharedStripes
+  // stay kept, enough for every stripe look of a level. Changing a shared texture changes it for
+  // everyone, so callers leave it as it is.
+  // Frame thread only.
+  static std::shared_ptr<Texture> SharedStripes(int size, int stripeCount, const glm::vec4& a,
+                                                const glm::vec4& b, bool across = false);
+  static constexpr std::size_t kSharedStripes = 16;
   // cells x cells squares alternating between a and b, a at the bottom left.
   static std::shared_ptr<Texture> Checker(int size, int cells, const glm::vec4& a,
                                           const glm::vec4& b);

@@ -25,8 +25,8 @@ constexpr float kSlabShade = 0.7f;
 
 std::shared_ptr<engine::Material> RoadMaterial(float length, const TrackColours& colours) {
   auto material = std::make_shared<engine::Material>("Road");
-  material->texture = engine::TextureFactory::Stripes(256, 2, glm::vec4(colours.road, 1.0f),
-                                                      glm::vec4(colours.roadStripe, 1.0f), true);
+  material->texture = engine::TextureFactory::SharedStripes(
+      256, 2, glm::vec4(colours.road, 1.0f), glm::vec4(colours.roadStripe, 1.0f), true);
   material->tiling = {1.0f, length / kStripeRepeat};
   return material;
 }

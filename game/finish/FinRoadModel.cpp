@@ -40,7 +40,7 @@ SegmentLook MakeLook() {
   look.surface = engine::MeshFactory::Plane(1.0f, 1.0f, 1, kSurfaceCells);
   look.road = std::make_shared<engine::Material>("Finish Road");
   look.road->texture =
-      engine::TextureFactory::Stripes(256, kBandsPerSegment, kBandGold, kBandCream, true);
+      engine::TextureFactory::SharedStripes(256, kBandsPerSegment, kBandGold, kBandCream, true);
   look.road->tiling = {1.0f, FinRoadModel::kSurfaceTilingV};
   // Kerbs are children of the unit surface, so they are built in its units: the builder's
   // scale stretches them to their width across and to the segment's length.

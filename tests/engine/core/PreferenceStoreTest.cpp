@@ -27,6 +27,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace engine {
 namespace {
@@ -212,6 +213,133 @@ TEST(PreferenceStore, NewStoreOnTheSameFileReadsBackExactlyWhatWasWritten) {
   EXPECT_TRUE(root["entries"]["f5"]["float"].is_number());
   EXPECT_EQ(root["entries"]["f8"]["float"], "0x7f800000");
   EXPECT_EQ(root["entries"]["s1"]["string"], strings[1]);
+}
+
+// Files saved by earlier versions and by tools are compared and diffed: a save keeps every byte
+// of the layout, the number texts and the escapes.
+TEST(PreferenceStore, SavedFileKeepsItsLayoutByteForByte) {
+  struct Case {
+    const char* what;
+    void (*fill)(PreferenceStore&);
+    const char* bytes;
+  };
+  const std::vector<Case> cases = {
+      {"no entries",
+       [](PreferenceStore& store) { store.SetInt("gone", 1), store.DeleteKey("gone"); },
+       "{\n  \"entries\": {},\n  \"version\": 1\n}\n"},
+      {"every type",
+       [](PreferenceStore& store) {
+         store.SetFloat("HighScoreZ", 503.53f);
+         store.SetFloat("Currency", 2.0f);
+         store.SetFloat("tiny", 1e-7f);
+         store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+         store.SetInt("level", -3);
+         store.SetString("name", "Medusa \"\xf0\x9f\x90\x8d\"\t\x01\\");
+         store.SetString("bad", "\xff");
+         store.SetString("quote\"key", "");
+       },
+       "{\n"
+       "  \"entries\": {\n"
+       "    \"Currency\": {\n      \"float\": 2.0\n    },\n"
+       "    \"HighScoreZ\": {\n      \"float\": 503.53\n    },\n"
+       "    \"bad\": {\n      \"string\": \"\xef\xbf\xbd\"\n    },\n"
+       "    \"level\": {\n      \"int\": -3\n    },\n"
+       "    \"name\": {\n      \"string\": \"Medusa \\\"\xf0\x9f\x90\x8d\\\"\\t\\u0001\\\\\"\n    "
+       "},\n"
+       "    \"nan\": {\n      \"float\": \"0x7fc00000\"\n    },\n"
+       "    \"quote\\\"key\": {\n      \"string\": \"\"\n    },\n"
+       "    \"tiny\": {\n      \"float\": 1e-07\n    }\n"
+       "  },\n"
+       "  \"version\": 1\n"
+       "}\n"},
+  };
+  for (const Case& saved : cases) {
+    SCOPED_TRACE(saved.what);
+    ScratchFolder folder;
+    const fs::path file = folder / "prefs.json";
+    {
+      PreferenceStore store(file);
+      saved.fill(store);
+    }
+    EXPECT_EQ(ReadBytes(file), saved.bytes);
+  }
+}
+
+// The library's own writer is the reference for every number and string the store may hold:
+// the file read and written again by it comes out the same. Text that is not UTF-8 would make
+// the file unreadable, so it must have been replaced.
+TEST(PreferenceStore, SavedFileIsWhatTheJsonLibraryWritesForItsDocument) {
+  const std::vector<float> floats = {
+      0.1f,  1.0f / 3,    100000.0f,     1e15f,    1e16f, 1.5e16f,  -2.5e-5f, 1e-4f,
+      1e-5f, 16777216.0f, 3.4028235e38f, 1.4e-45f, -0.0f, 123.456f, -7.0f,    0.3f};
+  std::vector<std::string> keys = {"plain", "\x7f", "\xc3\xa9\xe2\x82\xac\xf4\x8f\xbf\xbf",
+                                   "\"\\/"};
+  for (char control = 0; control < 0x20; ++control) keys.push_back(std::string(1, control));
+  // Overlong, surrogate, past U+10FFFF, cut short, a lone continuation, no such lead byte.
+  const std::vector<std::string> notUtf8 = {"\xc0\xaf",        "\xed\xa0\x80", "\xf4\x90\x80\x80",
+                                            "\xe2\x82",        "\x80 lone",    "\xf5\x80\x80\x80",
+                                            "ok\xe0\x9f\x80ok"};
+  ScratchFolder folder;
+  const fs::path file = folder / "prefs.json";
+  {
+    PreferenceStore store(file);
+    for (std::size_t i = 0; i < floats.size(); ++i) {
+      store.SetFloat("f" + std::to_string(i), floats[i]);
+    }
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      store.SetInt(keys[i], static_cast<int>(i) - 20);
+      store.SetString("s" + std::to_string(i), keys[i]);
+    }
+    for (std::size_t i = 0; i < notUtf8.size(); ++i) {
+      store.SetString("bad" + std::to_string(i), notUtf8[i]);
+    }
+  }
+  const std::string bytes = ReadBytes(file);
+  nlohmann::json reread;
+  ASSERT_NO_THROW(reread = nlohmann::json::parse(bytes)) << "not valid UTF-8 JSON";
+  EXPECT_EQ(bytes, reread.dump(2, ' ', false) + "\n");
+  for (std::size_t i = 0; i < notUtf8.size(); ++i) {
+    const std::string replaced =
+        nlohmann::json(notUtf8[i]).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    EXPECT_EQ(reread["entries"]["bad" + std::to_string(i)]["string"],
+              nlohmann::json::parse(replaced));
+  }
+  const PreferenceStore store(file);
+  for (std::size_t i = 0; i < floats.size(); ++i) {
+    EXPECT_EQ(Bits(store.GetFloat("f" + std::to_string(i))), Bits(floats[i])) << floats[i];
+  }
+}
+
+// The runner's best distance changes frame after frame while she passes it, and each of those
+// frames commits. With the caller as thread the whole save, file names included, is counted too.
+TEST(PreferenceStore, CommitsOfAChangedFloatAllocateNothingAfterWarmUp) {
+  for (const PreferenceWriteThread thread :
+       {PreferenceWriteThread::Background, PreferenceWriteThread::Caller}) {
+    SCOPED_TRACE(thread == PreferenceWriteThread::Caller ? "caller" : "background");
+    ScratchFolder folder;
+    PreferenceStore store(folder / "prefs.json", thread);
+    store.SetInt("level", 4);
+    store.SetString("levels", "1,2,3,4,5,6,7,8,9");
+    store.SetFloat("Currency", 1250.5f);
+    float z = 0.0f;
+    auto frame = [&] {
+      z += 0.37f;  // texts of 4 to 9 characters
+      store.SetFloat("HighScoreZ", z);
+      store.CommitIfDirty();
+    };
+    for (int i = 0; i < 8; ++i) {
+      frame();
+      if (i % 2 == 0) store.Flush();  // lets every buffer of the writer go round
+    }
+    const std::uint64_t before = AllocationCounter::count();
+    for (int i = 0; i < 50; ++i) {
+      frame();
+      if (i % 25 == 0) store.Flush();
+    }
+    EXPECT_EQ(AllocationCounter::count() - before, 0u);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(Bits(PreferenceStore(folder / "prefs.json").GetFloat("HighScoreZ")), Bits(z));
+  }
 }
 
 TEST(PreferenceStore, LatestCommitWinsWhenCommitsOutrunTheDisk) {
@@ -523,6 +651,36 @@ TEST(PreferenceStore, StartRemovesTemporariesOfEndedCopiesOnly) {
   for (const Leftover& leftover : leftovers) {
     EXPECT_EQ(fs::exists(folder.path() / leftover.name), !leftover.removed) << leftover.name;
   }
+}
+
+// With the caller as thread a store saves within Commit: the file holds each snapshot as soon as
+// Commit returns, a failed save is logged once, and the leftovers of ended copies go at the start.
+TEST(PreferenceStore, StoreWritingOnTheCallersThreadSavesWithinCommit) {
+  ScratchFolder folder;
+  const fs::path file = folder / "prefs.json";
+  const fs::path leftover =
+      folder.path() / ("prefs.json.tmp-" + std::to_string(EndedProcessId()) + "-0");
+  WriteBytes(leftover, "{\"ver");
+  LogCapture capture;
+  {
+    PreferenceStore store(file, PreferenceWriteThread::Caller);
+    EXPECT_FALSE(fs::exists(leftover));
+    store.SetInt("level", 4);
+    store.Commit();
+    EXPECT_EQ(nlohmann::json::parse(ReadBytes(file))["entries"]["level"]["int"], 4);
+    store.SetInt("level", 5);
+  }  // closing saves
+  EXPECT_EQ(PreferenceStore(file, PreferenceWriteThread::Caller).GetInt("level"), 5);
+  EXPECT_TRUE(capture.lines().empty());
+
+  const fs::path blocked = file / "prefs.json";  // a file where its folder should be
+  PreferenceStore store(blocked, PreferenceWriteThread::Caller);
+  store.SetInt("level", 6);
+  store.Commit();
+  store.Commit();
+  EXPECT_FALSE(store.Flush());
+  EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, blocked.string()));
 }
 
 class PlayerPrefsTest : public ::testing::Test {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/render/TextureFactory.h"
 
@@ -42,6 +43,60 @@ TEST(TextureFactoryPatterns, BlobIsOpaqueInTheMiddleAndClearAtTheRim) {
   EXPECT_EQ(blob->GetPixel(0, 16).a, 0.0f);
   EXPECT_EQ(blob->GetPixel(0, 0).a, 0.0f);
   EXPECT_EQ(blob->wrap, Texture::Wrap::Clamp);
+}
+
+struct StripesAsked {
+  int size;
+  int stripeCount;
+  glm::vec4 a;
+  glm::vec4 b;
+  bool across;
+};
+
+std::shared_ptr<Texture> Shared(const StripesAsked& asked) {
+  return TextureFactory::SharedStripes(asked.size, asked.stripeCount, asked.a, asked.b,
+                                       asked.across);
+}
+
+// Each differs from the first in one thing.
+TEST(TextureFactorySharedStripes, SameRequestGivesTheSameTextureAsFreshlyPainted) {
+  const glm::vec4 dark(0.1f, 0.1f, 0.2f, 1);
+  const glm::vec4 light(0.9f, 0.8f, 0.3f, 1);
+  const StripesAsked cases[] = {
+      {32, 2, dark, light, true},  {16, 2, dark, light, true}, {32, 3, dark, light, true},
+      {32, 2, light, light, true}, {32, 2, dark, dark, true},  {32, 2, dark, light, false},
+  };
+  std::vector<std::shared_ptr<Texture>> shared;
+  for (const StripesAsked& asked : cases) {
+    shared.push_back(Shared(asked));
+    const auto fresh =
+        TextureFactory::Stripes(asked.size, asked.stripeCount, asked.a, asked.b, asked.across);
+    const Texture& made = *shared.back();
+    EXPECT_EQ(made.pixels(), fresh->pixels()) << shared.size();
+    EXPECT_EQ(made.width(), fresh->width());
+    EXPECT_EQ(made.wrap, fresh->wrap);
+    EXPECT_EQ(made.filter, fresh->filter);
+    EXPECT_EQ(made.mipmaps, fresh->mipmaps);
+  }
+  for (std::size_t i = 0; i < shared.size(); ++i) {
+    EXPECT_EQ(Shared(cases[i]), shared[i]) << i;
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(shared[i], shared[j]) << i << " " << j;
+  }
+}
+
+// Levels in ever new colours must not pile up textures.
+TEST(TextureFactorySharedStripes, OnlyTheMostRecentlyAskedForAreKept) {
+  const auto stripes = [](float shade) {
+    return Shared({4, 2, glm::vec4(shade), glm::vec4(1.0f), false});
+  };
+  const std::weak_ptr<Texture> oldest = stripes(0.0f);
+  const std::weak_ptr<Texture> inUse = stripes(0.01f);
+  for (std::size_t i = 1; i < TextureFactory::kSharedStripes; ++i) {
+    stripes(0.1f * static_cast<float>(i));
+    stripes(0.01f);
+  }
+  EXPECT_TRUE(oldest.expired());
+  EXPECT_FALSE(inUse.expired());
 }
 
 }  // namespace

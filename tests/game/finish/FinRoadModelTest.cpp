@@ -63,5 +63,21 @@ TEST_F(FinRoadModelTest, SegmentIsAFloorWithItsOwnMaterialAndAWallAcrossTheRoad)
   EXPECT_TRUE(wall.Wall);
 }
 
+// Every level with a finish makes its segment anew; the road's bands are painted only once.
+TEST_F(FinRoadModelTest, SegmentsOfEveryLevelShareOnePaintedRoad) {
+  const auto textureOf = [this](const engine::Prefab& segment) {
+    const engine::GameObject& made = scene().Instantiate(segment);
+    return made.transform()
+        .GetChild(0)
+        ->gameObject()
+        .GetComponent<engine::MeshRenderer>()
+        ->sharedMaterial()
+        ->texture;
+  };
+  const auto texture = textureOf(*FinRoadModel::Segment());
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(textureOf(*FinRoadModel::Segment()), texture);
+}
+
 }  // namespace
 }  // namespace game
