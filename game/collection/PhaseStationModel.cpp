@@ -187,7 +187,8 @@ PhaseStationModel::Look PhaseStationModel::MakeLook() {
   look.stopLineMaterial = engine::Material::Glowing("Stop Line", kStopLineColour, 0.6f);
   look.beltFrameMaterial = engine::Material::Glowing("Belt Frame", kBeltFrameColour, 0.05f);
   look.beltMaterial = engine::Material::Glowing("Belt", glm::vec4(1.0f), 0.05f);
-  look.beltMaterial->texture = engine::TextureFactory::Stripes(64, 2, kBeltDark, kBeltLight, true);
+  look.beltMaterial->texture =
+      engine::TextureFactory::SharedStripes(64, 2, kBeltDark, kBeltLight, true);
   return look;
 }
 

@@ -67,7 +67,7 @@ constexpr glm::vec3 kStandSize{2.2f, 0.45f, 0.5f};
 
 MaterialPtr Hazard(float length) {
   auto stripes = engine::Material::Glowing("Hazard Stripes", glm::vec4(1.0f), 0.0f);
-  stripes->texture = engine::TextureFactory::Stripes(64, 2, kHazardYellow, kHazardBlack);
+  stripes->texture = engine::TextureFactory::SharedStripes(64, 2, kHazardYellow, kHazardBlack);
   stripes->tiling = {length * 2.0f, 1.0f};
   return stripes;
 }

@@ -150,7 +150,7 @@ FinWallModel::Look FinWallModel::MakeLook(float width) {
   look.coins = MeshFactory::Cylinder(kCoinRadius, kCoinPileHeight, 16);
   look.wallMaterial = engine::Material::Glowing("Fin Wall", glm::vec4(1.0f), 0.0f);
   look.wallMaterial->texture =
-      engine::TextureFactory::Stripes(64, kCourses, kWallColour, kWallCourse, true);
+      engine::TextureFactory::SharedStripes(64, kCourses, kWallColour, kWallCourse, true);
   look.wallMaterial->emission = kWallColour * 0.15f;
   look.trimMaterial = engine::Material::Glowing("Fin Wall Trim", kTrimColour, 0.2f);
   look.steelMaterial = engine::Material::Glowing("Fin Wall Armour", kSteelColour, 0.08f);

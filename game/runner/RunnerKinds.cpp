@@ -83,8 +83,8 @@ bool RunsAlongTheRoad(PlatformTypes type) {
 std::shared_ptr<engine::Material> PadMaterial(PlatformTypes type) {
   const PadLook look = LookOf(type);
   auto material = std::make_shared<engine::Material>("Pad");
-  material->texture = engine::TextureFactory::Stripes(kPadTextureSize, kPadStripes, look.strong,
-                                                      look.pale, RunsAlongTheRoad(type));
+  material->texture = engine::TextureFactory::SharedStripes(
+      kPadTextureSize, kPadStripes, look.strong, look.pale, RunsAlongTheRoad(type));
   return material;
 }
 

@@ -56,8 +56,8 @@ MedusaMaterials MedusaMaterials::Make() {
   look.snakeEyes = Plain("Snake Eyes", {1.0f, 0.95f, 0.3f, 1.0f}, 0.8f);
   look.tongue = Plain("Snake Tongue", {0.9f, 0.12f, 0.2f, 1.0f});
   // Bands of darker scales along the strands.
-  const auto scales = engine::TextureFactory::Stripes(64, 2, {1.0f, 1.0f, 1.0f, 1.0f},
-                                                      {0.62f, 0.66f, 0.6f, 1.0f}, true);
+  const auto scales = engine::TextureFactory::SharedStripes(64, 2, {1.0f, 1.0f, 1.0f, 1.0f},
+                                                            {0.62f, 0.66f, 0.6f, 1.0f}, true);
   for (std::size_t level = 0; level < kHairColours.size(); ++level) {
     const std::string name = "Hair " + std::to_string(level);
     MaterialPtr hair = Plain(name.c_str(), kHairColours[level].colour, kHairColours[level].glow);
