@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "tests/support/AllocationCounter.h"
 #include "engine/app/Application.h"
 #include "engine/app/sdl/SdlInputSource.h"
 #include "engine/app/sdl/SdlWindow.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/TempDirectory.h"
 
 namespace {
@@ -88,16 +88,21 @@ void BM_WindowFrameOfBusyScene(benchmark::State& state) {
       app.RunFrame();
       window->SwapBuffers();
     }
+    // Read before the counters below, whose first use adds them to the benchmark's map.
+    const std::uint64_t allocations = AllocationCounter::count() - before;
     state.counters["drawCalls"] = static_cast<double>(gl.drawCalls());
     state.counters["allocations/frame"] =
-        benchmark::Counter(static_cast<double>(AllocationCounter::count() - before),
-                           benchmark::Counter::kAvgIterations);
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                               benchmark::Counter::kIsRate);
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     app.Shutdown();
     app.SetRenderBackend(nullptr);
   }
 }
-BENCHMARK(BM_WindowFrameOfBusyScene)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowFrameOfBusyScene)
+    ->Arg(100)
+    ->Arg(400)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
