@@ -1,5 +1,5 @@
 # The two commands of the README, and a few more for developers.
-.PHONY: play test bench asan deps balance soak fuzz reliability
+.PHONY: play test bench asan deps balance soak fuzz reliability package
 
 ARGS ?=
 
@@ -23,6 +23,14 @@ asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan
 	@ctest --preset asan
+
+# The Debian package of the release program (the icon is drawn under xvfb-run while it is made);
+# install it with sudo apt install ./build/release/snakelocks_*.deb.
+package: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release --target snakelocks
+	@cd build/release && cpack -G DEB >cpack.log 2>&1 || { cat cpack.log; exit 1; }
+	@sed -n 's/^CPack: - package: \(.*\) generated[.]$$/\1/p' build/release/cpack.log
 
 # Google Benchmark figures from an optimised build.
 bench: deps

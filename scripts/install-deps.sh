@@ -12,10 +12,13 @@ packages=(
   libglm-dev nlohmann-json3-dev libcli11-dev
   # window, graphics, sound, fonts and images
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libgl1-mesa-dri libstb-dev fonts-dejavu-core
-  # tests and benchmarks (Xvfb runs the window test; xvfb-run needs xauth)
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+  # tests and benchmarks (Xvfb runs the window tests; xvfb-run needs xauth; xdotool moves and
+  # resizes the game's window there as a window manager would)
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
   # the balance plots (make balance)
   python3-matplotlib
+  # the Debian package (make package): dpkg-shlibdeps, and the check of its desktop entry
+  dpkg-dev desktop-file-utils
 )
 
 missing=()

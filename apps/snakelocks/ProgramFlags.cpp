@@ -74,6 +74,26 @@ CLI::Validator WindowSizeCheck() {
       "WxH");
 }
 
+// --icon draws the gorgon alone and quits: nothing of a game's run goes with it.
+void AddIconFlags(CLI::App& cli, Flags& flags) {
+  const std::string sides = std::to_string(IconPicture::kSmallestSide) + " to " +
+                            std::to_string(IconPicture::kLargestSide);
+  CLI::Option* icon =
+      cli.add_option("--icon", flags.icon,
+                     "Write the program's icon to this PNG, then quit: the gorgon's head and "
+                     "strands drawn by the game in a square window, on a round badge with clear "
+                     "corners (without a display, run it under xvfb-run -a)");
+  for (const char* other : {"--screenshot", "--autoplay", "--level", "--map", "--levels",
+                            "--record", "--replay", "--validate"}) {
+    icon->excludes(other);
+  }
+  cli.add_option("--size", flags.iconSize,
+                 "Side of the --icon picture in pixels, " + sides + " (default " +
+                     std::to_string(IconPicture::kDefaultSide) + ")")
+      ->check(Within(IconPicture::kSmallestSide, IconPicture::kLargestSide, sides))
+      ->needs(icon);
+}
+
 }  // namespace
 
 void AddFlags(CLI::App& cli, Flags& flags) {
@@ -95,7 +115,9 @@ void AddFlags(CLI::App& cli, Flags& flags) {
                  "under --levels)")
       ->check(Within(0.0001, 1.0, "0.0001 to 1"));
   cli.add_option("--data-dir", flags.dataDir, "Folder for preferences and records");
-  cli.add_option("--assets-dir", flags.assetsDir, "Folder the levels and game data are read from")
+  cli.add_option("--assets-dir", flags.assetsDir,
+                 "Folder the levels and game data are read from (default: share/games/snakelocks "
+                 "beside the installed program, else assets/ of the source tree it was built from)")
       ->check(CLI::ExistingDirectory);
   cli.add_option("--seed", flags.seed, "Seed of the random generator");
   cli.add_option("--screenshot", flags.screenshot, "Write a PNG of the window, then quit");
@@ -183,6 +205,7 @@ void AddFlags(CLI::App& cli, Flags& flags) {
       ->excludes("--seconds")
       ->excludes("--levels")
       ->excludes("--map");
+  AddIconFlags(cli, flags);
 }
 
 // A headless run has no window to photograph or size.
@@ -194,7 +217,8 @@ void CheckCombinations(const Flags& flags) {
     const char* use;
   } windowFlags[] = {{!flags.screenshot.empty(), "--screenshot", "needs a window to draw"},
                      {!flags.window.empty(), "--window", "sizes the window"},
-                     {flags.map > 0, "--map", "draws the level in the window"}};
+                     {flags.map > 0, "--map", "draws the level in the window"},
+                     {!flags.icon.empty(), "--icon", "draws the icon in a window"}};
   for (const auto& windowFlag : windowFlags) {
     if (windowFlag.given) {
       throw CLI::ValidationError(

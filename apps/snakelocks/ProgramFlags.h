@@ -10,6 +10,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "apps/snakelocks/IconPicture.h"
+
 namespace snakelocks {
 
 // What the program was asked to do, as its command line says.
@@ -19,7 +21,7 @@ struct Flags {
   float seconds = 0.0f;
   float fixedDt = 0.0f;
   std::string dataDir;
-  std::string assetsDir = SNAKELOCKS_ASSETS_DIR;
+  std::string assetsDir;  // empty: the one AssetsFolder finds
   std::optional<std::uint32_t> seed;
   std::string screenshot;
   float screenshotAt = 0.0f;
@@ -35,6 +37,8 @@ struct Flags {
   int levels = 0;
   std::string record;  // --record: the file the run's input is written to
   std::string replay;  // --replay: the recording played back
+  std::string icon;    // --icon: the PNG the program's icon is written to
+  int iconSize = IconPicture::kDefaultSide;
 };
 
 // The frame length of the runs that need a fixed one (--levels, --record) when --fixed-dt is

@@ -2,12 +2,15 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <random>
 #include <string>
 
+#include "apps/snakelocks/AssetsFolder.h"
 #include "apps/snakelocks/BalanceRun.h"
+#include "apps/snakelocks/IconPicture.h"
 #include "apps/snakelocks/ProgramFlags.h"
 #include "apps/snakelocks/Replay.h"
 #include "apps/snakelocks/Validate.h"
@@ -74,9 +77,27 @@ void ReportNoDisplay() {
 }
 
 void PrintSummary(const engine::Application& app, std::size_t objects) {
-  std::printf("snakelocks: %d frames, %.2f s of game time, %zu objects, %d errors, data in %s\n",
-              engine::Time::frameCount(), static_cast<double>(engine::Time::time()), objects,
-              engine::Log::errorCount(), app.options().dataDirectory.string().c_str());
+  std::printf(
+      "snakelocks: %d frames, %.2f s of game time, %zu objects, %d errors, assets in %s, data in "
+      "%s\n",
+      engine::Time::frameCount(), static_cast<double>(engine::Time::time()), objects,
+      engine::Log::errorCount(), app.options().assetsDirectory.string().c_str(),
+      app.options().dataDirectory.string().c_str());
+}
+
+// Without --assets-dir, the installed data beside the program, else the source tree's.
+bool FindAssets(Flags& flags) {
+  if (!flags.assetsDir.empty()) return true;
+  const std::filesystem::path exe = snakelocks::AssetsFolder::RunningProgram();
+  const std::optional<std::filesystem::path> found =
+      snakelocks::AssetsFolder::Find(exe, SNAKELOCKS_ASSETS_DIR);
+  if (!found) {
+    const auto candidates = snakelocks::AssetsFolder::Candidates(exe, SNAKELOCKS_ASSETS_DIR);
+    std::fprintf(stderr, "snakelocks: %s\n", snakelocks::AssetsFolder::Missing(candidates).c_str());
+    return false;
+  }
+  flags.assetsDir = found->string();
+  return true;
 }
 
 }  // namespace
@@ -90,6 +111,10 @@ int main(int argc, char** argv) {
     snakelocks::CheckCombinations(flags);
   } catch (const CLI::ParseError& error) {
     return cli.exit(error);
+  }
+  if (!FindAssets(flags)) return 1;
+  if (!flags.icon.empty()) {
+    return snakelocks::IconPicture::Render(flags.icon, flags.iconSize, flags.assetsDir);
   }
   if (flags.validate) return snakelocks::Validate(*flags.validate, flags.assetsDir);
   // Made before the application, which uses the data folder it may make until it shuts down.

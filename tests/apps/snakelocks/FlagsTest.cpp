@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -61,6 +60,11 @@ const FlagCase kCases[] = {
     {"--levels 3", false, "--levels requires --autoplay"},
     {"--levels 3 --autoplay --frames 5", false, "--frames excludes --levels"},
     {"--noise --frames 1", false, "--noise requires --autoplay"},
+    {"--icon icon.png", false,
+     "--icon: draws the icon in a window; it cannot be used with --headless"},
+    {"--icon icon.png --size 15", false, "--size: 15 is out of range (16 to 1024)"},
+    {"--size 64", false, "--size requires --icon"},
+    {"--icon icon.png --map 1", false, "--map excludes --icon"},
 };
 
 TEST(SnakelocksFlags, RefuseBadValuesReadablyAndSayWhatTheyPlay) {
@@ -114,10 +118,10 @@ TEST(SnakelocksFlags, WindowFitsTheDesktopUnlessASizeIsAsked) {
       // The map's own window holds its rows, whatever the desktop.
       {"1280x1200x24", "--map 1", {1000, 1100}},
   };
-  engine::testing::TempDirectory data;
-  const std::string png = (data.path() / "frame.png").string();
   for (const WindowCase& test : cases) {
-    std::remove(png.c_str());
+    // A first start each time: a later one opens at the size the window was left at.
+    engine::testing::TempDirectory data;
+    const std::string png = (data.path() / "frame.png").string();
     const Outcome outcome = RunProgram(
         "ASAN_OPTIONS=detect_leaks=0 timeout 60 xvfb-run -a -s '-screen 0 " +
         std::string(test.screen) + "' " + SNAKELOCKS_PROGRAM + " --fixed-dt 0.0166667 --at 0 " +
