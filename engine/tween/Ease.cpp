@@ -102,22 +102,54 @@ float Sided(Family family, Side side, float t, float parameter) {
   return t;
 }
 
-float FlashWarp(Ease ease, float t) {
-  switch (ease) {
-    case Ease::InFlash:
-      return Sided(Family::Quad, Side::In, t, 0.0f);
-    case Ease::OutFlash:
-      return Sided(Family::Quad, Side::Out, t, 0.0f);
-    case Ease::InOutFlash:
-      return Sided(Family::Quad, Side::InOut, t, 0.0f);
-    default:
-      return t;
-  }
+// Blinks along w: a plain function of time for Flash itself.
+float Flash(float w, float count) {
+  const float s = std::sin(kPi * (std::max(count, 1.0f) - 0.5f) * w);
+  return s * s;
 }
 
-float EvaluateFlash(Ease ease, float t, float count) {
-  const float s = std::sin(kPi * (std::max(count, 1.0f) - 0.5f) * FlashWarp(ease, t));
-  return s * s;
+float LinearCurve(float t, float /*parameter*/) {
+  return t;
+}
+
+// The blinks of the other flashes follow in-, out- or in-out-quad time.
+template <Side warp>
+float WarpedFlashCurve(float t, float count) {
+  return Flash(Sided(Family::Quad, warp, t, 0.0f), count);
+}
+
+template <Family family, Side side>
+float SidedCurve(float t, float parameter) {
+  return Sided(family, side, t, parameter);
+}
+
+template <Family family>
+constexpr void AddFamily(std::array<EaseCurve, 36>& curves, Ease in) {
+  const auto at = static_cast<std::size_t>(in);
+  curves[at] = &SidedCurve<family, Side::In>;
+  curves[at + 1] = &SidedCurve<family, Side::Out>;
+  curves[at + 2] = &SidedCurve<family, Side::InOut>;
+}
+
+constexpr std::array<EaseCurve, 36> MakeCurves() {
+  std::array<EaseCurve, 36> curves{};
+  curves[0] = &LinearCurve;
+  curves[static_cast<std::size_t>(Ease::Linear)] = &LinearCurve;
+  AddFamily<Family::Sine>(curves, Ease::InSine);
+  AddFamily<Family::Quad>(curves, Ease::InQuad);
+  AddFamily<Family::Cubic>(curves, Ease::InCubic);
+  AddFamily<Family::Quart>(curves, Ease::InQuart);
+  AddFamily<Family::Quint>(curves, Ease::InQuint);
+  AddFamily<Family::Expo>(curves, Ease::InExpo);
+  AddFamily<Family::Circ>(curves, Ease::InCirc);
+  AddFamily<Family::Elastic>(curves, Ease::InElastic);
+  AddFamily<Family::Back>(curves, Ease::InBack);
+  AddFamily<Family::Bounce>(curves, Ease::InBounce);
+  curves[static_cast<std::size_t>(Ease::Flash)] = &Flash;
+  curves[static_cast<std::size_t>(Ease::InFlash)] = &WarpedFlashCurve<Side::In>;
+  curves[static_cast<std::size_t>(Ease::OutFlash)] = &WarpedFlashCurve<Side::Out>;
+  curves[static_cast<std::size_t>(Ease::InOutFlash)] = &WarpedFlashCurve<Side::InOut>;
+  return curves;
 }
 
 bool IsFlash(Ease ease) {
@@ -128,10 +160,6 @@ Family FamilyOf(Ease ease) {
   return static_cast<Family>((static_cast<int>(ease) - static_cast<int>(Ease::InSine)) / 3);
 }
 
-Side SideOf(Ease ease) {
-  return static_cast<Side>((static_cast<int>(ease) - static_cast<int>(Ease::InSine)) % 3);
-}
-
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, [](char x, char y) {
     return std::tolower(static_cast<unsigned char>(x)) ==
@@ -140,6 +168,8 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 }  // namespace
+
+constinit const std::array<EaseCurve, 36> kEaseCurves = MakeCurves();
 
 float EaseDefaultParameter(Ease ease) {
   if (IsFlash(ease)) return kFlashCount;
@@ -156,15 +186,6 @@ float EaseDefaultParameter(Ease ease) {
 
 float EvaluateEase(Ease ease, float t) {
   return EvaluateEase(ease, t, EaseDefaultParameter(ease));
-}
-
-float EvaluateEase(Ease ease, float t, float parameter) {
-  // The formulas are only close to the end points; the ends themselves are exact by rule.
-  if (!(t > 0.0f)) return 0.0f;
-  if (t >= 1.0f) return 1.0f;
-  if (ease == Ease::Linear) return t;
-  if (IsFlash(ease)) return EvaluateFlash(ease, t, parameter);
-  return Sided(FamilyOf(ease), SideOf(ease), t, parameter);
 }
 
 std::string_view ToString(Ease ease) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -19,7 +22,7 @@ namespace engine {
 //   it blinks 0 -> 1 -> 0 ... and ends on 1. w is linear for Flash, in-quad for InFlash (the
 //   blinks speed up), out-quad for OutFlash (they slow down) and in-out-quad for InOutFlash.
 // Expo is rescaled too: InExpo(t) = (2^(10 t) - 1) / (2^10 - 1), so it starts at exactly 0.
-enum class Ease {
+enum class Ease : std::uint8_t {
   Linear = 1,
   InSine = 2,
   OutSine = 3,
@@ -60,10 +63,24 @@ enum class Ease {
 // The ease every tween starts with.
 inline constexpr Ease kDefaultEase = Ease::OutQuad;
 
+// An ease's formula as a plain function of t strictly inside (0, 1) and the family's parameter;
+// the end points are EvaluateEase's business.
+using EaseCurve = float (*)(float t, float parameter);
+// Indexed by the ease's number; entry 0 is linear.
+extern const std::array<EaseCurve, 36> kEaseCurves;
+
 // Eased progress for t in [0, 1] (t outside is clamped), with the family's default parameter.
 float EvaluateEase(Ease ease, float t);
-// Same, with the family's parameter (see above); eases without one ignore it.
-float EvaluateEase(Ease ease, float t, float parameter);
+// Same, with the family's parameter (see above); eases without one ignore it. Inline, as every
+// running tween calls it every frame.
+inline float EvaluateEase(Ease ease, float t, float parameter) {
+  // The formulas are only close to the end points; the ends themselves are exact by rule.
+  if (!(t > 0.0f)) return 0.0f;
+  if (t >= 1.0f) return 1.0f;
+  const auto number = static_cast<std::size_t>(ease);
+  return number < kEaseCurves.size() ? kEaseCurves[number](t, parameter) : t;
+}
+
 // Overshoot for Back, period for Elastic, flash count for Flash; 0 for the other eases.
 float EaseDefaultParameter(Ease ease);
 

@@ -1,27 +1,18 @@
 #include "engine/tween/Tween.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
 
-void Tween::Reset(TweenProperty property, const TweenMotion& motion, float duration) {
+void Tween::Reset(TweenProperty property, const TweenMotion& motion, std::uint32_t runningIndex) {
   m_property = std::move(property);
   m_motion = motion;
   m_stringId.clear();
-  m_time = 0.0;
-  m_duration = std::max(0.0f, duration);
   m_delay = 0.0f;
-  m_ease = kDefaultEase;
-  m_easeParameter = EaseDefaultParameter(kDefaultEase);
-  m_loopsApplied = 0;
-  m_loops = 1;
-  m_loopType = LoopType::Restart;
+  m_runningIndex = runningIndex;
   m_idKind = IdKind::None;
   m_hasTarget = false;
   m_relative = false;
-  m_unscaled = false;
-  m_started = false;
   m_alive = true;
 }
 
@@ -38,18 +29,16 @@ void Tween::Release() {
   m_target.Reset();
 }
 
-void Tween::SetEase(Ease ease, float parameter) {
-  m_ease = ease;
-  m_easeParameter = parameter;
+void Tween::SetDelay(float seconds, RunningTween& running) {
+  if (running.Has(RunningTween::kStarted)) return;
+  const float delay = std::max(0.0f, seconds);
+  // The time waited so far still counts towards the new delay.
+  running.elapsed += m_delay - delay;
+  m_delay = delay;
 }
 
-void Tween::SetDelay(float seconds) {
-  if (!m_started) m_delay = std::max(0.0f, seconds);
-}
-
-void Tween::SetLoops(int loops, LoopType type) {
-  m_loops = loops == 0 ? 1 : loops;
-  m_loopType = type;
+void Tween::SetRelative(bool relative, const RunningTween& running) {
+  if (!running.Has(RunningTween::kStarted)) m_relative = relative;
 }
 
 void Tween::SetId(std::string_view prefix, std::string_view suffix) {
@@ -66,10 +55,6 @@ void Tween::SetId(int id) {
 void Tween::SetTarget(const Object& target) {
   m_target.Reset(&target);
   m_hasTarget = true;
-}
-
-void Tween::SetRelative(bool relative) {
-  if (!m_started) m_relative = relative;
 }
 
 bool Tween::HasId(std::string_view prefix, std::string_view suffix) const {
@@ -93,37 +78,29 @@ bool Tween::CanRun() const {
   return target != nullptr && !target->destroyRequested();
 }
 
-void Tween::AddTime(float seconds) {
-  m_time += std::max(0.0f, seconds);
-}
-
-void Tween::Begin() {
-  m_started = true;
+void Tween::Begin(RunningTween& running) {
+  running.Set(RunningTween::kStarted, true);
+  // Time waited past the delay counts as time played.
+  running.elapsed = std::max(0.0, running.elapsed);
+  if (running.Has(RunningTween::kDirect)) {
+    running.from = *running.value;
+    if (m_relative) running.to += running.from;
+    return;
+  }
   m_motion.Begin(m_property.Read(), m_relative);
 }
 
-Tween::Position Tween::Now() const {
-  const bool endless = m_loops < 0;
-  // A zero-length tween is at its end at once; endless, it holds there.
-  if (m_duration <= 0.0f) return {endless ? 0 : m_loops - 1, 1.0f, !endless};
-  const double loops = std::max(0.0, m_time - m_delay) / m_duration;
-  if (!endless && loops >= m_loops) return {m_loops - 1, 1.0f, true};
-  const double loop = std::floor(loops);
-  return {static_cast<std::int64_t>(loop), static_cast<float>(loops - loop), false};
-}
-
-Tween::Position Tween::End() const {
-  if (m_loops > 0) return {m_loops - 1, 1.0f, true};
-  return {Now().loop, 1.0f, true};
-}
-
-void Tween::Apply(const Position& position) {
-  if (m_loopType == LoopType::Incremental) {
-    for (; m_loopsApplied < position.loop; ++m_loopsApplied) m_motion.MoveToNextLoop();
+void Tween::Apply(RunningTween& running, const RunningTween::Position& position) {
+  if (running.Has(RunningTween::kDirect)) {
+    *running.value = running.DirectValueAt(running.Reach(position));
+    return;
   }
-  const bool backwards = m_loopType == LoopType::Yoyo && position.loop % 2 == 1;
-  const float linear = backwards ? 1.0f - position.progress : position.progress;
-  m_property.Write(m_motion.ValueAt(EvaluateEase(m_ease, linear, m_easeParameter), linear));
+  if (running.loopType == LoopType::Incremental) {
+    for (std::int64_t i = 0; i < position.loopsPassed; ++i) m_motion.MoveToNextLoop();
+  }
+  const float linear = running.Reach(position);
+  const float eased = EvaluateEase(running.ease, linear, running.easeParameter);
+  m_property.Write(m_motion.ValueAt(eased, linear));
 }
 
 void Tween::RunUpdateAction() {

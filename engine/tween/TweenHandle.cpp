@@ -9,7 +9,9 @@ namespace engine {
 template <class Change>
 TweenHandle TweenHandle::With(Change&& change) const {
   if (m_manager == nullptr) return *this;
-  if (Tween* tween = m_manager->Find(m_slot, m_generation)) change(*tween);
+  if (Tween* tween = m_manager->Find(m_slot, m_generation)) {
+    change(*tween, m_manager->RunningOf(*tween));
+  }
   return *this;
 }
 
@@ -18,47 +20,60 @@ TweenHandle TweenHandle::SetEase(Ease ease) const {
 }
 
 TweenHandle TweenHandle::SetEase(Ease ease, float parameter) const {
-  return With([&](Tween& tween) { tween.SetEase(ease, parameter); });
+  // An ease number from outside the list plays linear rather than reading past the table.
+  const Ease known = EaseFromNumber(static_cast<int>(ease)).value_or(Ease::Linear);
+  return With([&](Tween&, RunningTween& running) {
+    running.ease = known;
+    running.easeParameter = parameter;
+  });
 }
 
 TweenHandle TweenHandle::SetDelay(float seconds) const {
-  return With([&](Tween& tween) { tween.SetDelay(seconds); });
+  return With([&](Tween& tween, RunningTween& running) { tween.SetDelay(seconds, running); });
 }
 
 TweenHandle TweenHandle::SetLoops(int loops, LoopType type) const {
-  return With([&](Tween& tween) { tween.SetLoops(loops, type); });
+  return With([&](Tween&, RunningTween& running) { running.SetLoops(loops, type); });
 }
 
 TweenHandle TweenHandle::SetId(std::string_view id) const {
-  return With([&](Tween& tween) { tween.SetId(id, {}); });
+  return With([&](Tween& tween, RunningTween&) { tween.SetId(id, {}); });
 }
 
 TweenHandle TweenHandle::SetId(std::string_view prefix, int number) const {
-  return With([&](Tween& tween) { tween.SetId(prefix, DecimalText(number).view()); });
+  return With(
+      [&](Tween& tween, RunningTween&) { tween.SetId(prefix, DecimalText(number).view()); });
 }
 
 TweenHandle TweenHandle::SetId(int id) const {
-  return With([&](Tween& tween) { tween.SetId(id); });
+  return With([&](Tween& tween, RunningTween&) { tween.SetId(id); });
 }
 
 TweenHandle TweenHandle::SetTarget(const Object& target) const {
-  return With([&](Tween& tween) { tween.SetTarget(target); });
+  return With([&](Tween& tween, RunningTween& running) {
+    tween.SetTarget(target);
+    running.Set(RunningTween::kWatched, true);
+  });
 }
 
 TweenHandle TweenHandle::SetRelative(bool relative) const {
-  return With([&](Tween& tween) { tween.SetRelative(relative); });
+  return With([&](Tween& tween, RunningTween& running) { tween.SetRelative(relative, running); });
 }
 
 TweenHandle TweenHandle::SetUnscaledTime(bool unscaled) const {
-  return With([&](Tween& tween) { tween.SetUnscaledTime(unscaled); });
+  return With(
+      [&](Tween&, RunningTween& running) { running.Set(RunningTween::kUnscaled, unscaled); });
 }
 
 TweenHandle TweenHandle::OnComplete(std::function<void()> action) const {
-  return With([&](Tween& tween) { tween.SetOnComplete(std::move(action)); });
+  return With([&](Tween& tween, RunningTween&) { tween.SetOnComplete(std::move(action)); });
 }
 
 TweenHandle TweenHandle::OnUpdate(std::function<void()> action) const {
-  return With([&](Tween& tween) { tween.SetOnUpdate(std::move(action)); });
+  return With([&](Tween& tween, RunningTween& running) {
+    tween.SetOnUpdate(std::move(action));
+    running.Set(RunningTween::kWatched, true);
+  });
 }
 
 bool TweenHandle::IsActive() const {

@@ -23,7 +23,8 @@ class TweenHandle {
   TweenHandle() = default;
 
   // The shape of the progress; the default is out-quad. The second form also sets the family's
-  // parameter (overshoot of Back, period of Elastic, flash count of Flash; see Ease.h).
+  // parameter (overshoot of Back, period of Elastic, flash count of Flash; see Ease.h). A
+  // number outside the list of eases plays linear.
   TweenHandle SetEase(Ease ease) const;
   TweenHandle SetEase(Ease ease, float parameter) const;
   // Seconds of the tween's own time (scaled unless SetUnscaledTime) before it starts and reads

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/tween/RunningTween.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/TweenMotion.h"
@@ -29,6 +30,10 @@ namespace engine {
 // Memory: ended tweens go back to a free list at the end of each Advance and are reused, so
 // once the pool has grown to the game's peak, starting and ending tweens allocates nothing
 // (callables with captures of up to two pointers included).
+//
+// Speed: each tween's clock, loops and ease sit in a 40-byte record of one dense array in start
+// order; a running tween of a plain float (To(float&, ...)) is advanced, looped and written
+// from that record alone, without touching its slot or calling through a type-erased callable.
 class TweenManager {
  public:
   TweenManager();
@@ -38,8 +43,8 @@ class TweenManager {
   TweenManager& operator=(const TweenManager&) = delete;
 
   // Moves every tween on by one frame: scaled tweens by scaledSeconds, the unscaled ones by
-  // unscaledSeconds. Writes values and runs update and completion actions. Must not be called
-  // from inside a tween action (logged and ignored).
+  // unscaledSeconds (negative steps count as zero). Writes values and runs update and
+  // completion actions. Must not be called from inside a tween action (logged and ignored).
   void Advance(float scaledSeconds, float unscaledSeconds);
 
   // A tween of any value behind a getter and a setter, to end over duration seconds. The value
@@ -52,6 +57,10 @@ class TweenManager {
     const TweenMotion motion = TweenMotion::To(PackTweenValue(end), property.kind());
     return Start(std::move(property), motion, duration);
   }
+  // A tween of a plain float, written in place: the fastest kind. The float is not owned: it
+  // must outlive the tween, or belong to a target set with SetTarget (the tween stops once the
+  // target is destroyed) or be killed before it goes.
+  TweenHandle To(float& value, float end, float duration);
   // A tween of a prepared property and motion over duration seconds (negative counts as 0):
   // the building block of every shortcut.
   TweenHandle Start(TweenProperty property, const TweenMotion& motion, float duration);
@@ -89,22 +98,30 @@ class TweenManager {
   const Tween& At(std::uint32_t slot) const {
     return m_chunks[slot / kChunkSize][slot % kChunkSize];
   }
+  // The running record of a live tween. Only valid until game code runs: a tween that game
+  // code starts may move the whole array.
+  RunningTween& RunningOf(const Tween& tween) { return m_running[tween.runningIndex()]; }
   std::uint32_t TakeSlot();
   void AddChunk();
-  void Step(Tween& tween, float seconds);
+  // Everything but a direct write: starting, loops, ending, actions, other kinds of value.
+  void Step(std::size_t index);
   // Each returns false when game code it ran ended the tween.
   bool Begin(Tween& tween);
-  bool Drive(Tween& tween, const Tween::Position& position, bool runUpdate);
+  bool Drive(Tween& tween, const RunningTween::Position& position, bool runUpdate);
   void Conclude(Tween& tween, bool runActions);
   int ConcludeSelected(const TweenSelector& selector, bool runActions);
   void End(Tween& tween, bool runCompletion);
-  // Gives the slots of ended tweens back to the free list; only between advances.
+  // Gives the slots of ended tweens back to the free list and closes the gaps they leave in
+  // the running records; only between advances.
   void Recycle();
 
   // Chunks keep every tween at a fixed address while actions start new ones.
   std::vector<std::unique_ptr<Tween[]>> m_chunks;
   std::uint32_t m_slotCount = 0;
-  std::vector<std::uint32_t> m_order;  // slots in start order; ended ones until Recycle
+  // In start order, side by side: the running records and their slots; ended ones until
+  // Recycle.
+  std::vector<RunningTween> m_running;
+  std::vector<std::uint32_t> m_slots;
   std::vector<std::uint32_t> m_free;
   std::uint32_t m_endedSinceRecycle = 0;
   std::uint32_t m_seedState = 0x2545f491u;

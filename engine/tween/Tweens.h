@@ -31,6 +31,11 @@ class Tweens {
     return current().To(std::move(getter), std::move(setter), end, duration);
   }
 
+  // See TweenManager::To for a plain float, the fastest kind of tween.
+  static TweenHandle To(float& value, float end, float duration) {
+    return current().To(value, end, duration);
+  }
+
   // World position.
   static TweenHandle Move(Transform& transform, const glm::vec3& end, float duration);
   static TweenHandle MoveX(Transform& transform, float end, float duration);

@@ -14,6 +14,7 @@ using TweenAllocations = TweenTest;
 TEST_F(TweenAllocations, TimersAndRunningTweensAllocateNothingOnceThePoolHasGrown) {
   Transform keeper;
   Transform mover;
+  float inPlace = 0.0f;
   int fired = 0;
   int* counter = &fired;
   // A frame of the game's kind: 100 timers started and ended, a few tagged, a move that is
@@ -30,6 +31,8 @@ TEST_F(TweenAllocations, TimersAndRunningTweensAllocateNothingOnceThePoolHasGrow
     Tweens::Finish({"blendshapetube", mover.GetInstanceID() + 1000000});
     Tweens::To([this] { return value; }, [this](float v) { value = v; }, 1.0f, 1.0f)
         .SetId("blendshapetube", mover.GetInstanceID() + 1000000);
+    // A float written in place, started and ended in a frame.
+    Tweens::To(inPlace, 1.0f, 0.0f).OnComplete([counter] { ++*counter; });
     Advance(1.0f / 60.0f);
   };
   frame();
@@ -38,7 +41,7 @@ TEST_F(TweenAllocations, TimersAndRunningTweensAllocateNothingOnceThePoolHasGrow
   for (int i = 0; i < 10; ++i) frame();
   const std::uint64_t allocations = AllocationCounter::count() - before;
   EXPECT_EQ(allocations, 0u);
-  EXPECT_EQ(fired, 1200);
+  EXPECT_EQ(fired, 1212);
 }
 
 TEST_F(TweenAllocations, MoreTweensAtOnceThanEverBeforeAllocateNothingWhileTheirSlotsAreMade) {

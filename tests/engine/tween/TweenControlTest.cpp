@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -172,6 +173,51 @@ TEST_F(TweenControl, DestroyedTargetDropsItsTweensSilently) {
   Advance(1.0f, 2);                   // the other one is dropped by the advance
   EXPECT_EQ(writes, 2);
   EXPECT_EQ(completions, 0);
+}
+
+TEST_F(TweenControl, InPlaceTweenStopsWritingOnceItsTargetIsDestroyed) {
+  auto target = std::make_unique<Target>();
+  int completions = 0;
+  TweenFloat(1.0f, 1.0f, FloatForm::InPlace).SetTarget(*target).OnComplete([&] { ++completions; });
+  Advance(0.25f);
+  EXPECT_FLOAT_EQ(value, 0.25f);
+  target.reset();
+  value = -1.0f;
+  Advance(0.25f, 4);
+  EXPECT_EQ(value, -1.0f);
+  EXPECT_EQ(completions, 0);
+  EXPECT_EQ(manager.activeCount(), 0);
+}
+
+TEST_F(TweenControl, HandlesStillReachTheirTweensAfterEndedOnesAreRecycled) {
+  // Short and long tweens interleaved: the short ones end and leave gaps that are closed.
+  float values[4] = {};
+  TweenHandle handles[4];
+  for (int i = 0; i < 4; ++i) {
+    handles[i] = Tweens::To(values[i], 1.0f, i % 2 == 0 ? 0.1f : 1.0f).SetEase(Ease::Linear);
+  }
+  Advance(0.2f);
+  ASSERT_FALSE(handles[0].IsActive());
+  ASSERT_FALSE(handles[2].IsActive());
+  std::vector<int> completed;
+  handles[1].SetId("second").OnComplete([&] { completed.push_back(1); });
+  handles[3].SetLoops(2, LoopType::Yoyo).OnComplete([&] { completed.push_back(3); });
+  // New tweens take the freed slots and must not be confused with the survivors.
+  float late = 0.0f;
+  Tweens::To(late, 1.0f, 0.5f).SetEase(Ease::Linear).SetId("late").OnComplete([&] {
+    completed.push_back(9);
+  });
+  EXPECT_EQ(Tweens::Count("second"), 1);
+  Advance(0.3f);
+  EXPECT_FLOAT_EQ(values[1], 0.5f);
+  EXPECT_FLOAT_EQ(values[3], 0.5f);
+  EXPECT_FLOAT_EQ(late, 0.6f);
+  Advance(0.5f);
+  EXPECT_EQ(completed, (std::vector<int>{1, 9}));
+  EXPECT_EQ(values[3], 1.0f);  // turning back
+  Advance(1.0f);
+  EXPECT_EQ(completed, (std::vector<int>{1, 9, 3}));
+  EXPECT_EQ(values[3], 0.0f);
 }
 
 TEST_F(TweenControl, KillAllEndsEveryTweenWithoutActions) {

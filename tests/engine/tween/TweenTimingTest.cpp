@@ -84,17 +84,88 @@ TEST_F(TweenTiming, LoopTypesRestartReturnOrAddUp) {
       {LoopType::Yoyo, 3, {1, 2, 1, 0, 1, 2, 2}},
       {LoopType::Incremental, 3, {1, 2, 3, 4, 5, 6, 6}},
   };
-  for (const LoopCase& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.type) * 10 + c.loops);
+  for (FloatForm form : kFloatForms) {
+    for (const LoopCase& c : cases) {
+      SCOPED_TRACE(static_cast<int>(form) * 100 + static_cast<int>(c.type) * 10 + c.loops);
+      value = 0.0f;
+      int completions = 0;
+      TweenFloat(2.0f, 1.0f, form).SetLoops(c.loops, c.type).OnComplete([&] { ++completions; });
+      for (float expected : c.values) {
+        Advance(0.5f);
+        EXPECT_FLOAT_EQ(value, expected);
+      }
+      EXPECT_EQ(completions, 1);
+    }
+  }
+}
+
+struct LongFrameCase {
+  LoopType type;
+  int loops;
+  float frame;  // one advance of this many seconds
+  float value;
+  bool finished;
+};
+
+TEST_F(TweenTiming, OneLongFrameCrossesSeveralLoopsAtOnce) {
+  const LongFrameCase cases[] = {
+      {LoopType::Yoyo, -1, 3.5f, 1.0f, false},         // halfway back in loop 4
+      {LoopType::Yoyo, -1, 4.25f, 0.5f, false},        // a quarter into loop 5, forwards again
+      {LoopType::Incremental, -1, 2.5f, 5.0f, false},  // halfway through loop 3: 4 to 6
+      {LoopType::Restart, 5, 2.25f, 0.5f, false},     {LoopType::Yoyo, 3, 10.0f, 2.0f, true},
+      {LoopType::Yoyo, 4, 10.0f, 0.0f, true},         {LoopType::Incremental, 3, 10.0f, 6.0f, true},
+  };
+  for (FloatForm form : kFloatForms) {
+    for (const LongFrameCase& c : cases) {
+      SCOPED_TRACE(static_cast<int>(form) * 100 + static_cast<int>(c.type) * 10 + c.loops);
+      value = 0.0f;
+      const TweenHandle handle = TweenFloat(2.0f, 1.0f, form).SetLoops(c.loops, c.type);
+      Advance(c.frame);
+      EXPECT_FLOAT_EQ(value, c.value);
+      EXPECT_EQ(handle.IsActive(), !c.finished);
+      Tweens::KillAll();
+    }
+  }
+}
+
+TEST_F(TweenTiming, FrameStepsThatAddUpToTheDurationEndOnTheLastOne) {
+  for (FloatForm form : kFloatForms) {
+    SCOPED_TRACE(static_cast<int>(form));
     value = 0.0f;
     int completions = 0;
-    TweenFloat(2.0f, 1.0f).SetLoops(c.loops, c.type).OnComplete([&] { ++completions; });
-    for (float expected : c.values) {
-      Advance(0.5f);
-      EXPECT_FLOAT_EQ(value, expected);
-    }
+    TweenFloat(1.0f, 1.0f, form).OnComplete([&] { ++completions; });
+    Advance(1.0f / 60.0f, 59);
+    EXPECT_EQ(completions, 0);
+    Advance(1.0f / 60.0f);
     EXPECT_EQ(completions, 1);
+    EXPECT_EQ(value, 1.0f);
   }
+}
+
+TEST_F(TweenTiming, InPlaceTweenReadsItsStartAfterTheDelayAndEndsExactly) {
+  value = 1.0f;
+  int completions = 0;
+  TweenFloat(0.3f, 0.7f, FloatForm::InPlace)
+      .SetRelative()
+      .SetDelay(0.5f)
+      .SetEase(Ease::OutBack)
+      .OnComplete([&] { ++completions; });
+  Advance(0.25f);
+  value = 2.0f;  // changed by someone else while the tween waits
+  Advance(0.25f);
+  EXPECT_EQ(value, 2.0f);
+  Advance(0.35f);
+  EXPECT_FLOAT_EQ(value, 2.0f + 0.3f * EvaluateEase(Ease::OutBack, 0.5f));
+  EXPECT_EQ(completions, 0);
+  Advance(0.35f);
+  EXPECT_EQ(value, 2.0f + 0.3f);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenTiming, EaseNumberOutsideTheListPlaysLinear) {
+  TweenFloat(10.0f, 1.0f, FloatForm::InPlace).SetEase(static_cast<Ease>(200));
+  Advance(0.25f);
+  EXPECT_FLOAT_EQ(value, 2.5f);
 }
 
 TEST_F(TweenTiming, EndlessLoopsRunUntilCompletedAtTheEndOfTheirLoop) {
@@ -174,12 +245,16 @@ TEST_F(TweenTiming, TweensAdvanceAndCompleteInStartOrder) {
 }
 
 TEST_F(TweenTiming, UpdateActionRunsAfterEachWriteButNotDuringTheDelay) {
-  std::vector<float> seen;
-  TweenFloat(1.0f, 1.0f).SetDelay(0.5f).OnUpdate([&] { seen.push_back(value); });
-  Advance(0.25f);
-  EXPECT_TRUE(seen.empty());
-  Advance(0.5f, 3);
-  EXPECT_EQ(seen, (std::vector<float>{0.25f, 0.75f, 1.0f}));
+  for (FloatForm form : kFloatForms) {
+    SCOPED_TRACE(static_cast<int>(form));
+    value = 0.0f;
+    std::vector<float> seen;
+    TweenFloat(1.0f, 1.0f, form).SetDelay(0.5f).OnUpdate([&] { seen.push_back(value); });
+    Advance(0.25f);
+    EXPECT_TRUE(seen.empty());
+    Advance(0.5f, 3);
+    EXPECT_EQ(seen, (std::vector<float>{0.25f, 0.75f, 1.0f}));
+  }
 }
 
 }  // namespace
