@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "engine/core/GamepadButton.h"
 #include "engine/core/JsonFile.h"
 #include "engine/core/KeyCode.h"
 
@@ -23,7 +24,7 @@ constexpr double kShortestFrame = 0.0001;
 constexpr double kLongestFrame = 1.0;
 // Each side of the screen, in pixels.
 constexpr long long kLargestScreenSide = 1 << 16;
-// A frame takes some 50 bytes, so this holds a day of play at 60 frames a second.
+// A frame takes some 60 bytes, so this holds most of a day of play at 60 frames a second.
 constexpr std::size_t kLargestFile = std::size_t{256} << 20;
 
 json FrameJson(const RecordedFrame& frame) {
@@ -37,8 +38,11 @@ json FrameJson(const RecordedFrame& frame) {
     const engine::InputPointer& finger = input.pointers[i];
     fingers.push_back(json::array({finger.id, finger.position.x, finger.position.y}));
   }
+  const engine::GamepadSample& pad = input.gamepad;
   return json::array({frame.screen.x, frame.screen.y, input.mousePosition.x, input.mousePosition.y,
-                      input.mouseButtonsHeld, std::move(keys), std::move(fingers)});
+                      input.mouseButtonsHeld, std::move(keys), std::move(fingers),
+                      json::array({pad.leftStick.x, pad.leftStick.y, pad.buttonsHeld}),
+                      input.focused ? 1 : 0});
 }
 
 json RecordingJson(const Recording& recording) {
@@ -124,9 +128,24 @@ void ReadFingers(const json& fingers, std::string_view place, InputSample& input
   }
 }
 
+float StickAxis(const json& value, std::string_view place) {
+  const float axis = Finite(value, place);
+  if (axis < -1.0f || axis > 1.0f) Fail(place, value.dump() + " is out of range (-1 to 1)");
+  return axis;
+}
+
+void ReadGamepad(const json& value, const std::string& place, InputSample& input) {
+  const json& pad = Array(value, place, 3, "expected [stickX, stickY, buttons]");
+  input.gamepad.leftStick = {StickAxis(pad[0], place + " stickX"),
+                             StickAxis(pad[1], place + " stickY")};
+  input.gamepad.buttonsHeld = static_cast<std::uint16_t>(
+      Whole(pad[2], place + " buttons", 0, (1ll << engine::kGamepadButtonCount) - 1));
+}
+
 RecordedFrame ReadFrame(const json& value, const std::string& place) {
-  const json& frame =
-      Array(value, place, 7, "expected [width, height, mouseX, mouseY, buttons, keys, fingers]");
+  const json& frame = Array(value, place, 9,
+                            "expected [width, height, mouseX, mouseY, buttons, keys, fingers, "
+                            "gamepad, focused]");
   RecordedFrame read;
   read.screen = {static_cast<int>(Whole(frame[0], place + " width", 1, kLargestScreenSide)),
                  static_cast<int>(Whole(frame[1], place + " height", 1, kLargestScreenSide))};
@@ -136,6 +155,8 @@ RecordedFrame ReadFrame(const json& value, const std::string& place) {
       static_cast<std::uint8_t>(Whole(frame[4], place + " buttons", 0, 255));
   ReadKeys(frame[5], place + " keys", read.input);
   ReadFingers(frame[6], place + " fingers", read.input);
+  ReadGamepad(frame[7], place + " gamepad", read.input);
+  read.input.focused = Whole(frame[8], place + " focused", 0, 1) == 1;
   return read;
 }
 

@@ -12,12 +12,14 @@ namespace snakelocks {
 // (the program's version, since another build may play the same input differently), "data" (the
 // digest of the game data it was recorded with), "seed", "frameSeconds", "level", "preferences",
 // "frameCount" and "frames". A frame is
-// [width, height, mouseX, mouseY, buttons, [keys held], [[finger, x, y], ...]]: the screen in
-// pixels, the mouse, the bits of the held buttons, the KeyCode numbers held and the contacts
-// that are down. Numbers come back bit for bit.
+// [width, height, mouseX, mouseY, buttons, [keys held], [[finger, x, y], ...],
+// [stickX, stickY, padButtons], focused]: the screen in pixels, the mouse, the bits of the held
+// buttons, the KeyCode numbers held, the contacts that are down, the gamepad (its left stick,
+// -1..1, and the bits of its held GamepadButtons) and whether the window had the focus (1 or 0).
+// Numbers come back bit for bit.
 class RecordingFile {
  public:
-  static constexpr int kVersion = 2;
+  static constexpr int kVersion = 3;
 
   // Writes the recording over the file; false with a line naming the file in `problem` when it
   // cannot be written.

@@ -31,6 +31,7 @@
 #include "game/scene/GameScene.h"
 #include "game/scene/LevelMap.h"
 #include "game/ui/AssetErrorBanner.h"
+#include "game/ui/FocusPause.h"
 
 namespace {
 
@@ -57,6 +58,9 @@ engine::Scene::Builder GameBuilder(const Flags& flags, engine::ScriptedInput& bo
     if (!flags.headless) {
       game::AssetErrorBanner::Build(scene, engine::AssetReloader::EnsureIn(scene));
     }
+    // A player's window that loses the focus pauses the level; the bot plays on, since its runs
+    // may have no window manager to give the focus back.
+    if (!flags.headless && !flags.autoplay) game::FocusPause::Build(scene);
   };
 }
 

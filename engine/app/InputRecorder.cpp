@@ -43,6 +43,12 @@ RecordedFrame InputRecorder::Capture() {
       sample.mouseButtonsHeld |= static_cast<std::uint8_t>(1u << button);
   }
   sample.mousePosition = Input::mousePosition();
+  sample.focused = Input::hasFocus();
+  sample.gamepad.leftStick = Input::gamepadLeftStick();
+  for (std::size_t button = 0; button < kGamepadButtonCount; ++button) {
+    if (Input::GetGamepadButton(static_cast<GamepadButton>(button)))
+      sample.gamepad.buttonsHeld |= static_cast<std::uint16_t>(1u << button);
+  }
   frame.screen = {Screen::width(), Screen::height()};
   return frame;
 }

@@ -19,9 +19,9 @@ class InputRecorder : public Behaviour {
   // notes the next one.
   static InputRecorder& AddTo(Scene& scene, std::vector<RecordedFrame>& frames);
 
-  // The frame as it stands: the contacts that are down, the keys and buttons held, the mouse
-  // and the screen's size. Fed back through InputReplay, Input derives the same touches, phases,
-  // deltas and edges from it as it did from the original source.
+  // The frame as it stands: the contacts that are down, the keys and buttons held, the mouse,
+  // the gamepad and the screen's size. Fed back through InputReplay, Input derives the same
+  // touches, phases, deltas and edges from it as it did from the original source.
   static RecordedFrame Capture();
 
   void Update() override;

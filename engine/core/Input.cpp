@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 #include <string>
 
@@ -18,6 +19,8 @@ struct InputState {
   InputSample current;
   std::bitset<kKeyCodeCount> previousKeysHeld;
   std::uint8_t previousMouseButtonsHeld = 0;
+  std::uint16_t previousGamepadButtonsHeld = 0;
+  bool previousFocused = true;
   std::array<Touch, kMaxTouches> touches{};
   int touchCount = 0;
 };
@@ -44,6 +47,16 @@ bool IsValidKey(KeyCode key) {
   return static_cast<std::size_t>(key) < kKeyCodeCount;
 }
 
+bool IsGamepadButtonHeld(std::uint16_t buttons, GamepadButton button) {
+  const auto index = static_cast<std::size_t>(button);
+  return index < kGamepadButtonCount && ((buttons >> index) & 1u) != 0;
+}
+
+// A stick the source got wrong reads as centred on the broken axis, never as pushed for good.
+float StickAxis(float value) {
+  return std::isnan(value) ? 0.0f : std::clamp(value, -1.0f, 1.0f);
+}
+
 // Clips what a source got wrong, so touch tracking can rely on at most kMaxPointers distinct ids.
 void Sanitize(InputSample& sample) {
   if (sample.pointerCount < 0 || sample.pointerCount > InputSample::kMaxPointers) {
@@ -65,6 +78,9 @@ void Sanitize(InputSample& sample) {
   }
   sample.pointerCount = kept;
   sample.keysHeld.reset(static_cast<std::size_t>(KeyCode::None));
+  GamepadSample& pad = sample.gamepad;
+  pad.leftStick = {StickAxis(pad.leftStick.x), StickAxis(pad.leftStick.y)};
+  pad.buttonsHeld &= static_cast<std::uint16_t>((1u << kGamepadButtonCount) - 1u);
 }
 
 // This frame's contacts: the source's fingers, else the held left mouse button as contact 0.
@@ -173,6 +189,31 @@ bool Input::anyKeyDown() {
   return (g_input.current.keysHeld & ~g_input.previousKeysHeld).any() || pressedButtons != 0;
 }
 
+bool Input::hasFocus() {
+  return g_input.current.focused;
+}
+
+bool Input::focusLost() {
+  return g_input.previousFocused && !g_input.current.focused;
+}
+
+bool Input::focusGained() {
+  return !g_input.previousFocused && g_input.current.focused;
+}
+
+glm::vec2 Input::gamepadLeftStick() {
+  return g_input.current.gamepad.leftStick;
+}
+
+bool Input::GetGamepadButton(GamepadButton button) {
+  return IsGamepadButtonHeld(g_input.current.gamepad.buttonsHeld, button);
+}
+
+bool Input::GetGamepadButtonDown(GamepadButton button) {
+  return IsGamepadButtonHeld(g_input.current.gamepad.buttonsHeld, button) &&
+         !IsGamepadButtonHeld(g_input.previousGamepadButtonsHeld, button);
+}
+
 void Input::SetSource(InputSource* source) {
   g_input.source = source;
 }
@@ -180,6 +221,8 @@ void Input::SetSource(InputSource* source) {
 void Input::Poll() {
   g_input.previousKeysHeld = g_input.current.keysHeld;
   g_input.previousMouseButtonsHeld = g_input.current.mouseButtonsHeld;
+  g_input.previousGamepadButtonsHeld = g_input.current.gamepad.buttonsHeld;
+  g_input.previousFocused = g_input.current.focused;
   g_input.current = InputSample{};
   if (g_input.source != nullptr) g_input.source->Sample(g_input.current);
   Sanitize(g_input.current);

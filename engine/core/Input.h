@@ -2,13 +2,14 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/GamepadButton.h"
 #include "engine/core/InputSource.h"
 #include "engine/core/KeyCode.h"
 #include "engine/core/Touch.h"
 
 namespace engine {
 
-// What the player does this frame: touches, mouse and keys, derived once a frame from an
+// What the player does this frame: touches, mouse, keys and gamepad, derived once a frame from an
 // InputSource. On desktops the held left mouse button is reported as touch 0 whenever the
 // source reports no fingers, so game code reads touches only.
 class Input {
@@ -40,6 +41,21 @@ class Input {
   static bool anyKey();
   // Some key or mouse button was pressed since the previous frame.
   static bool anyKeyDown();
+
+  // The first connected gamepad's left stick: x right, y up, each in -1..1, as the pad reports
+  // it (no dead zone). Zero without a pad.
+  static glm::vec2 gamepadLeftStick();
+  // Gamepad button held now; GamepadButton::Count, like any button without a pad, is never held.
+  static bool GetGamepadButton(GamepadButton button);
+  // Gamepad button pressed since the previous frame: true in exactly one frame per press.
+  static bool GetGamepadButtonDown(GamepadButton button);
+
+  // The window has the keyboard focus now; always true where there is no window.
+  static bool hasFocus();
+  // The focus went to another window since the previous frame: true in exactly one frame.
+  static bool focusLost();
+  // The focus came back since the previous frame: true in exactly one frame.
+  static bool focusGained();
 
   // Engine only: where Poll reads from; not owned, must outlive its use. nullptr: no input, so
   // everything held is released at the next Poll.

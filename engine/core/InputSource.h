@@ -6,6 +6,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/GamepadButton.h"
 #include "engine/core/KeyCode.h"
 
 namespace engine {
@@ -14,6 +15,12 @@ namespace engine {
 struct InputPointer {
   int id = 0;  // unique among the pointers down; stays the same while the contact lasts
   glm::vec2 position{0.0f};
+};
+
+// The first connected gamepad, as a source reports it; all zero when none is connected.
+struct GamepadSample {
+  glm::vec2 leftStick{0.0f};      // x right, y up, each -1..1, without any dead zone
+  std::uint16_t buttonsHeld = 0;  // bit i: GamepadButton i
 };
 
 // The raw state of the input devices at one moment: what is held, not what changed. Fixed
@@ -27,6 +34,9 @@ struct InputSample {
   std::bitset<kKeyCodeCount> keysHeld;  // indexed by KeyCode
   glm::vec2 mousePosition{0.0f};
   std::uint8_t mouseButtonsHeld = 0;  // bit i: button i (0 left, 1 right, 2 middle)
+  GamepadSample gamepad;
+  // The window has the keyboard focus; a source without a window leaves it set.
+  bool focused = true;
 };
 
 // Where Input gets its state from: the window layer, or a script in tests and the autoplay bot.

@@ -59,6 +59,13 @@ void ScriptedInput::ReleaseKey(KeyCode key) {
   SetKey(key, false);
 }
 
+void ScriptedInput::PressGamepadButton(GamepadButton button) {
+  SetGamepadButton(button, true);
+}
+void ScriptedInput::ReleaseGamepadButton(GamepadButton button) {
+  SetGamepadButton(button, false);
+}
+
 InputPointer* ScriptedInput::FindFinger(int id) {
   InputPointer* end = m_state.pointers.data() + m_state.pointerCount;
   InputPointer* found = std::find_if(m_state.pointers.data(), end,
@@ -80,6 +87,14 @@ void ScriptedInput::SetKey(KeyCode key, bool held) {
   const auto index = static_cast<std::size_t>(key);
   if (key == KeyCode::None || index >= kKeyCodeCount) return;
   m_state.keysHeld.set(index, held);
+}
+
+void ScriptedInput::SetGamepadButton(GamepadButton button, bool held) {
+  const auto index = static_cast<std::size_t>(button);
+  if (index >= kGamepadButtonCount) return;
+  const auto bit = static_cast<std::uint16_t>(1u << index);
+  std::uint16_t& buttons = m_state.gamepad.buttonsHeld;
+  buttons = held ? (buttons | bit) : (buttons & ~bit);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/GamepadButton.h"
 #include "engine/core/InputSource.h"
 #include "engine/core/KeyCode.h"
 
@@ -29,6 +30,15 @@ class ScriptedInput final : public InputSource {
   void PressKey(KeyCode key);
   void ReleaseKey(KeyCode key);
 
+  // The gamepad's left stick, x right and y up, each -1..1 (Input clamps what is beyond).
+  void SetGamepadStick(glm::vec2 stick) { m_state.gamepad.leftStick = stick; }
+  // GamepadButton::Count changes nothing.
+  void PressGamepadButton(GamepadButton button);
+  void ReleaseGamepadButton(GamepadButton button);
+
+  // The window loses (false) or gets back (true) the keyboard focus; it starts focused.
+  void SetFocused(bool focused) { m_state.focused = focused; }
+
   // Copies the scripted state.
   void Sample(InputSample& sample) override { sample = m_state; }
 
@@ -36,6 +46,7 @@ class ScriptedInput final : public InputSource {
   InputPointer* FindFinger(int id);
   void SetMouseButton(int button, bool held);
   void SetKey(KeyCode key, bool held);
+  void SetGamepadButton(GamepadButton button, bool held);
 
   InputSample m_state;
 };

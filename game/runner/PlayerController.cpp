@@ -100,13 +100,33 @@ void PlayerController::Update() {
 
 void PlayerController::MovementStep() {
   if (!playerRb) return;
+  const float dt = engine::Time::deltaTime();
+  // The keys' and stick's speed rides on the sideways velocity whole, while the drag's follows
+  // its target gradually: it is taken off for the drag's step and put back after, so neither
+  // slows the other.
+  AddSidewaysVelocity(-m_steering.speed());
   if (engine::Input::touchCount() > 0) {
     delta = glm::vec3(engine::Input::GetTouch(0).deltaPosition * currentSpeedSideways, 0.0f);
   } else {
     delta = glm::vec3(0.0f);
     playerRb->SetVelocity({0.0f, playerRb->velocity().y, currentSpeed});
   }
-  VelocityStep(engine::Time::deltaTime());
+  VelocityStep(dt);
+  m_steering.Update(dt);
+  AddSidewaysVelocity(m_steering.speed());
+}
+
+void PlayerController::AddSidewaysVelocity(float speed) {
+  glm::vec3 v = playerRb->velocity();
+  v.x += speed;
+  playerRb->SetVelocity(v);
+}
+
+glm::vec2 PlayerController::GetDelta() const {
+  // On plain ground a delta of d asks for d times the gain in units per second.
+  const float steered =
+      currentSpeedSideways > 0.0f ? m_steering.speed() / currentSpeedSideways : 0.0f;
+  return {delta.x + steered, delta.y};
 }
 
 void PlayerController::VelocityStep(float dt) {

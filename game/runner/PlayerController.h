@@ -14,12 +14,14 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/runner/IPhaseShooter.h"
+#include "game/runner/SteeringInput.h"
 
 namespace game {
 
 // The player's runner, on the root object of the player (a non-kinematic body and a trigger
 // volume; the gorgon and her strands below it). She runs along +z by herself; the finger's
-// movement since the last frame steers her sideways. Speed pads change her forward speed or
+// movement since the last frame steers her sideways, and so do the keys and the gamepad (see
+// SteeringInput), whose speed adds to the drag's. Speed pads change her forward speed or
 // push her sideways, obstacles knock her back, tagged triggers mark the finish line, the end of
 // the road and money on it, and anything interactable she touches is told so.
 class PlayerController : public engine::Behaviour {
@@ -90,8 +92,10 @@ class PlayerController : public engine::Behaviour {
   // Leaving a speed pad: back to plain ground.
   void OnTriggerExit(engine::Collider& other) override;
 
-  // This frame's steering input (x, y); zero while no finger touches.
-  glm::vec2 GetDelta() const { return {delta.x, delta.y}; }
+  // This frame's steering input (x, y): delta, with on x the keys' and stick's speed in the
+  // drag's measure (the delta that asks for that speed on plain ground), so that she leans the
+  // same whichever way she is steered. Zero while nothing steers.
+  glm::vec2 GetDelta() const;
   // At a hair-collection station: strands off, pending shots and volleys killed, the runner
   // creeps at 1 unit per second, the camera takes its phase pose.
   void EnterPhase();
@@ -107,6 +111,8 @@ class PlayerController : public engine::Behaviour {
 
  private:
   void MovementStep();
+  // Adds speed (units per second) to the body's sideways velocity.
+  void AddSidewaysVelocity(float speed);
   // Sets the body's velocity from delta and the speeds; dt in seconds.
   void VelocityStep(float dt);
   // The forward factor and the sideways push of the pad under the runner; s is the speed-mode
@@ -120,6 +126,7 @@ class PlayerController : public engine::Behaviour {
   const std::vector<IPhaseShooter*>& Shooters();
 
   std::vector<IPhaseShooter*> m_shooters;
+  SteeringInput m_steering;
 };
 
 }  // namespace game

@@ -25,6 +25,7 @@
 #include "game/ui/DressBar.h"
 #include "game/ui/DressIcons.h"
 #include "game/ui/EX_UIManager.h"
+#include "game/ui/GamepadPlay.h"
 #include "game/ui/PopOnShow.h"
 #include "game/ui/ShopButtons.h"
 
@@ -174,8 +175,8 @@ std::array<engine::Ref<engine::GameObject>, 2> Switch(const UiBuilder& ui, std::
   return looks;
 }
 
-// The start screen is the play control: a tap anywhere but on a switch starts the run, and
-// the whole screen goes.
+// The start screen is the play control: a tap anywhere but on a switch, or the gamepad's start
+// button, starts the run, and the whole screen goes.
 void BuildStartScreen(const UiBuilder& ui, EX_UIManager& screens, EX_IncrementalManager& shop,
                       EX_GameManager& game) {
   engine::RectTransform& start = ui.Stretched("StartScreen");
@@ -185,6 +186,7 @@ void BuildStartScreen(const UiBuilder& ui, EX_UIManager& screens, EX_Incremental
     screens.PlayButton();
     if (EX_GameManager* manager = EX_GameManager::Instance()) manager->StartGame();
   });
+  start.gameObject().AddComponent<GamepadPlay>().playControl = tap;
   engine::Image& hint = on.Image("PlayHint", kPlayHintPortrait,
                                  {.shape = Shape::Button,
                                   .colour = kPlayOrange,

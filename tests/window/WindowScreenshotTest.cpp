@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
-#include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -14,86 +10,20 @@
 #include <vector>
 
 #include "tests/support/TempDirectory.h"
+#include "tests/window/Frame.h"
+#include "tests/window/VirtualDisplay.h"
 
 namespace {
 
-// A private X server for the test's lifetime, on the display number it chose itself.
-class VirtualDisplay {
- public:
-  VirtualDisplay() {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) return;
-    m_pid = fork();
-    if (m_pid == 0) {
-      close(pipeFds[0]);
-      const std::string fd = std::to_string(pipeFds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1080x1920x24", "-nolisten",
-             "tcp", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(pipeFds[1]);
-    m_display = ReadDisplayNumber(pipeFds[0]);
-    close(pipeFds[0]);
-  }
-  ~VirtualDisplay() {
-    if (m_pid <= 0) return;
-    kill(m_pid, SIGTERM);
-    waitpid(m_pid, nullptr, 0);
-  }
-  const std::string& display() const { return m_display; }
-
- private:
-  // Xvfb writes the number and its newline in two writes, and fails when the pipe is closed
-  // in between, so the line is read to its end. Empty when the server gave no number.
-  static std::string ReadDisplayNumber(int fd) {
-    std::string number;
-    char digit = 0;
-    for (;;) {
-      const ssize_t got = read(fd, &digit, 1);
-      if (got < 0 && errno == EINTR) continue;
-      if (got <= 0 || digit == '\n') break;
-      number += digit;
-    }
-    return number.empty() ? std::string() : ":" + number;
-  }
-
-  pid_t m_pid = -1;
-  std::string m_display;
-};
+using engine::testing::Frame;
+using engine::testing::VirtualDisplay;
+using engine::testing::White;
 
 int RunCommand(const std::string& command) {
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// A frame of the real program's start screen, as the PNG it wrote.
-struct Frame {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> rgba;
-
-  const unsigned char* At(int x, int y) const {
-    return rgba.data() + (static_cast<std::ptrdiff_t>(y) * width + x) * 4;
-  }
-  // The share of the pixels in the box (from the top left, in fractions of the frame) that
-  // pass the test.
-  template <class Test>
-  double Share(double left, double top, double right, double bottom, Test test) const {
-    int passed = 0;
-    int all = 0;
-    for (int y = static_cast<int>(top * height); y < static_cast<int>(bottom * height); ++y) {
-      for (int x = static_cast<int>(left * width); x < static_cast<int>(right * width); ++x) {
-        passed += test(At(x, y)) ? 1 : 0;
-        ++all;
-      }
-    }
-    return all > 0 ? static_cast<double>(passed) / all : 0.0;
-  }
-};
-
-bool White(const unsigned char* p) {
-  return p[0] > 245 && p[1] > 245 && p[2] > 245;
-}
 // The play hint's warm orange.
 bool Orange(const unsigned char* p) {
   return p[0] > 230 && p[1] > 110 && p[1] < 170 && p[2] < 90;
@@ -117,14 +47,7 @@ Frame Screenshot(const VirtualDisplay& display, const std::string& extra = {}) {
   for (std::string line; std::getline(output, line);) {
     EXPECT_EQ(line.rfind("[warning] audio: no device, running silent", 0), 0u) << line;
   }
-  Frame frame;
-  int channels = 0;
-  unsigned char* pixels = stbi_load(png.c_str(), &frame.width, &frame.height, &channels, 4);
-  EXPECT_NE(pixels, nullptr) << "no PNG at " << png;
-  if (pixels == nullptr) return frame;
-  frame.rgba.assign(pixels, pixels + static_cast<std::ptrdiff_t>(frame.width) * frame.height * 4);
-  stbi_image_free(pixels);
-  return frame;
+  return Frame::Load(png);
 }
 
 TEST(WindowScreenshot, ShowsARenderedSceneWithItsCanvasText) {

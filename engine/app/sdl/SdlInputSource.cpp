@@ -82,6 +82,7 @@ void SdlInputSource::OnFinger(const SDL_TouchFingerEvent& event) {
 }
 
 void SdlInputSource::HandleEvent(const SDL_Event& event) {
+  m_gamepad.HandleEvent(event);
   switch (event.type) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -123,7 +124,10 @@ void SdlInputSource::HandleEvent(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         m_keysHeld.fill(false);
         m_mouseButtons = 0;
+        m_gamepad.ReleaseAll();
+        m_focused = false;
       }
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) m_focused = true;
       break;
     default:
       break;
@@ -138,6 +142,8 @@ void SdlInputSource::Sample(InputSample& sample) {
   for (std::size_t key = 0; key < kKeyCodeCount; ++key) sample.keysHeld[key] = m_keysHeld[key];
   sample.mousePosition = m_mousePosition;
   sample.mouseButtonsHeld = m_mouseButtons;
+  sample.gamepad = m_gamepad.state();
+  sample.focused = m_focused;
 }
 
 }  // namespace engine

@@ -7,12 +7,14 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/app/sdl/SdlGamepadInput.h"
 #include "engine/core/InputSource.h"
 
 namespace engine {
 
-// Input from SDL events: fingers, the mouse and the keyboard, in drawable pixels with the
-// origin at the bottom left. Touches that SDL also reports as mouse events count once.
+// Input from SDL events: fingers, the mouse, the keyboard, the first gamepad and the window's
+// focus, in drawable pixels with the origin at the bottom left. Touches that SDL also reports
+// as mouse events count once.
 class SdlInputSource final : public InputSource {
  public:
   // Takes one event from the window's event pump; ignores what is not input.
@@ -36,8 +38,11 @@ class SdlInputSource final : public InputSource {
   std::array<bool, kKeyCodeCount> m_keysHeld{};
   glm::vec2 m_mousePosition{0.0f};
   std::uint8_t m_mouseButtons = 0;
+  // Until the window manager says otherwise (some never do), the window counts as focused.
+  bool m_focused = true;
   glm::ivec2 m_windowSize{1, 1};
   glm::ivec2 m_drawableSize{1, 1};
+  SdlGamepadInput m_gamepad;
 };
 
 }  // namespace engine

@@ -73,6 +73,14 @@ glm::ivec2 UsableDesktop(int display) {
   return {0, 0};
 }
 
+// An asked-for size opens centred and windowed, and is that run's own; otherwise the window
+// opens as the last run left it.
+WindowPlacement OpeningPlacement(const WindowOptions& options) {
+  if (options.size) return {*options.size, std::nullopt, false};
+  return WindowPlacement::Remembered(WindowPlacement::Displays(),
+                                     WindowSize::DefaultFor(UsableDesktop(kDisplay)));
+}
+
 // Adaptive vsync where the driver offers it, plain vsync otherwise.
 void EnableVsync() {
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
@@ -96,10 +104,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, bool* n
   }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   RequestCoreContext();
-  const glm::ivec2 size = options.size.value_or(WindowSize::DefaultFor(UsableDesktop(kDisplay)));
+  const WindowPlacement placement = OpeningPlacement(options);
+  const glm::ivec2 at =
+      placement.position.value_or(glm::ivec2(SDL_WINDOWPOS_CENTERED_DISPLAY(kDisplay)));
   SDL_Window* window =
-      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(kDisplay),
-                       SDL_WINDOWPOS_CENTERED_DISPLAY(kDisplay), size.x, size.y,
+      SDL_CreateWindow(options.title.c_str(), at.x, at.y, placement.size.x, placement.size.y,
                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) {
     ReportNoDisplay(noDisplay, std::string("cannot open a window: ") + SDL_GetError());
@@ -114,7 +123,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, bool* n
     return nullptr;
   }
   EnableVsync();
-  return std::unique_ptr<SdlWindow>(new SdlWindow(window, context));
+  auto opened = std::unique_ptr<SdlWindow>(new SdlWindow(window, context));
+  if (!options.size) opened->m_memory = WindowMemory(placement);
+  if (placement.fullscreen) opened->ToggleFullscreen();
+  return opened;
 }
 
 SdlWindow::SdlWindow(SDL_Window* window, SDL_GLContext context)
@@ -142,11 +154,13 @@ glm::ivec2 SdlWindow::windowSize() const {
 void SdlWindow::ToggleFullscreen() {
   const bool fullscreen = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(m_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  m_memory.NoteFullscreen(!fullscreen, SDL_GetTicks64());
 }
 
 void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
   if (event.event == SDL_WINDOWEVENT_CLOSE) m_open = false;
   if (event.event == SDL_WINDOWEVENT_FOCUS_LOST && onBackground) onBackground();
+  m_memory.Follow(m_window, event, SDL_GetTicks64());
 }
 
 bool SdlWindow::PumpEvents(SdlInputSource& input) {
@@ -178,6 +192,7 @@ bool SdlWindow::PumpEvents(SdlInputSource& input) {
     input.HandleEvent(event);
     if (onEvent) onEvent(event);
   }
+  m_memory.SaveIfSettled(SDL_GetTicks64());
   return m_open;
 }
 

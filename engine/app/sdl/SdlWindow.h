@@ -9,6 +9,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/app/sdl/WindowMemory.h"
+
 namespace engine {
 
 class SdlInputSource;
@@ -16,7 +18,8 @@ class SdlInputSource;
 // How the window opens.
 struct WindowOptions {
   std::string title = "Snakelocks";
-  // Window units; none: WindowSize::DefaultFor the usable desktop of the display it opens on.
+  // Window units, for this run only; none: the size the last run left, else
+  // WindowSize::DefaultFor the usable desktop of the display it opens on.
   std::optional<glm::ivec2> size;
 };
 
@@ -24,11 +27,12 @@ struct WindowOptions {
 // game-controller subsystems for the run. Main thread only.
 class SdlWindow {
  public:
-  // Opens the window, resizable and centred on the first display, and makes its context
-  // current; null (with an error line) when SDL or the context cannot be had. With no display
-  // to show a window on (SDL's video fails, or only its offscreen and dummy drivers start,
-  // unless SDL_VIDEODRIVER asked for them) the window is null too; when noDisplay is given it
-  // is set instead of writing the line.
+  // Opens the window, resizable, and makes its context current: at the asked size centred on
+  // the first display, else as the preferences remember it (WindowPlacement). Null (with an
+  // error line) when SDL or the context cannot be had. With no display to show a window on
+  // (SDL's video fails, or only its offscreen and dummy drivers start, unless SDL_VIDEODRIVER
+  // asked for them) the window is null too; when noDisplay is given it is set instead of
+  // writing the line.
   static std::unique_ptr<SdlWindow> Open(const WindowOptions& options, bool* noDisplay = nullptr);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
@@ -39,6 +43,10 @@ class SdlWindow {
   bool PumpEvents(SdlInputSource& input);
   void SwapBuffers();
   void ToggleFullscreen();
+  // Writes the window's placement to the preferences now (before they close at quit). A window
+  // opened at an asked size writes nothing; otherwise moves, resizes and fullscreen switches are
+  // written once the window has settled.
+  void SavePlacement() { m_memory.Save(); }
 
   // Pixels the renderer draws (larger than the window on high-DPI screens); it follows resizes.
   glm::ivec2 drawableSize() const;
@@ -57,6 +65,7 @@ class SdlWindow {
   SDL_Window* m_window;
   SDL_GLContext m_context;
   bool m_open = true;
+  WindowMemory m_memory;
 };
 
 }  // namespace engine

@@ -45,6 +45,8 @@ WindowedRunner::WindowedRunner(Application& app, std::unique_ptr<SdlWindow> wind
 }
 
 WindowedRunner::~WindowedRunner() {
+  // However the run ended (closed, Escape, a signal, the frames done), into the last commit.
+  m_window->SavePlacement();
   m_app.Shutdown();
   m_app.SetRenderBackend(nullptr);
   m_app.SetAudioBackend(nullptr);

@@ -41,8 +41,9 @@ class WindowedRunner {
   // frame. Null when there is no window, with failure saying why (NoDisplay or Failed).
   static std::unique_ptr<WindowedRunner> Open(Application& app, const WindowOptions& window,
                                               WindowedRunResult& failure);
-  // Shuts the application down while the window's context still exists, takes its devices
-  // back, then closes the window.
+  // Has the window write its placement, shuts the application down (which writes the
+  // preferences) while the window's context still exists, takes its devices back, then closes
+  // the window.
   ~WindowedRunner();
   WindowedRunner(const WindowedRunner&) = delete;
   WindowedRunner& operator=(const WindowedRunner&) = delete;

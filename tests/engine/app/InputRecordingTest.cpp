@@ -44,6 +44,11 @@ std::string WhatTheFrameSees() {
     seen += "key " + std::to_string(Input::GetKey(key)) + std::to_string(Input::GetKeyDown(key)) +
             std::to_string(Input::GetKeyUp(key)) + "; ";
   }
+  for (const GamepadButton button : {GamepadButton::Start, GamepadButton::DpadLeft}) {
+    seen += "pad button " + std::to_string(Input::GetGamepadButton(button)) +
+            std::to_string(Input::GetGamepadButtonDown(button)) + "; ";
+  }
+  seen += "stick " + Vector(Input::gamepadLeftStick()) + "; ";
   return seen + "mouse " + Vector(Input::mousePosition()) + "; screen " +
          std::to_string(Screen::width()) + "x" + std::to_string(Screen::height());
 }
@@ -64,7 +69,8 @@ class InputRecording : public testing::EngineTest {
 };
 
 // The hard cases of deriving touches: the mouse standing in for a finger, fingers taking over
-// from it, contacts beginning and ending together, releases out of order, keys and a resize.
+// from it, contacts beginning and ending together, releases out of order, keys, the gamepad and
+// a resize.
 TEST_F(InputRecording, ReplayedFramesLookTheSameToTheGame) {
   const std::function<void()> steps[] = {
       [] {},
@@ -79,6 +85,8 @@ TEST_F(InputRecording, ReplayedFramesLookTheSameToTheGame) {
         script.PressFinger(5, {100, 100});
         script.PressFinger(2, {50, 60});
         script.PressKey(KeyCode::A);
+        script.PressGamepadButton(GamepadButton::Start);
+        script.SetGamepadStick({0.5f, -0.25f});
       },
       [&] {
         script.MoveFinger(2, {55, 61});
@@ -90,6 +98,9 @@ TEST_F(InputRecording, ReplayedFramesLookTheSameToTheGame) {
         script.PressFinger(9, {1, 2});
         script.ReleaseKey(KeyCode::A);
         script.PressKey(KeyCode::Space);
+        script.ReleaseGamepadButton(GamepadButton::Start);
+        script.PressGamepadButton(GamepadButton::DpadLeft);
+        script.SetGamepadStick({-1.0f, 1.0f});
       },
       [&] {
         script.ReleaseFinger(2);
@@ -99,6 +110,8 @@ TEST_F(InputRecording, ReplayedFramesLookTheSameToTheGame) {
         script.ReleaseMouse(0);
         script.ReleaseMouse(1);
         script.ReleaseKey(KeyCode::Space);
+        script.ReleaseGamepadButton(GamepadButton::DpadLeft);
+        script.SetGamepadStick({0.0f, 0.0f});
       },
       [] {},
   };

@@ -1,5 +1,7 @@
 #include "engine/core/Input.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -172,6 +174,71 @@ TEST_F(InputTest, MouseButtonEdgesLastOneFrame) {
     EXPECT_EQ(Input::anyKeyDown(), step.down);
     EXPECT_FALSE(Input::GetMouseButton(0));
   }
+}
+
+TEST_F(InputTest, GamepadButtonEdgesLastOneFrame) {
+  for (const EdgeStep& step : kEdgeSteps) {
+    if (step.press) m_script.PressGamepadButton(GamepadButton::Start);
+    if (step.release) m_script.ReleaseGamepadButton(GamepadButton::Start);
+    Input::Poll();
+    EXPECT_EQ(Input::GetGamepadButton(GamepadButton::Start), step.held);
+    EXPECT_EQ(Input::GetGamepadButtonDown(GamepadButton::Start), step.down);
+    EXPECT_FALSE(Input::GetGamepadButton(GamepadButton::South));
+  }
+}
+
+// A pad sample from a source gone wrong: a stick that is no number or beyond its travel, and
+// bits of buttons that do not exist.
+class FaultyPadSource final : public InputSource {
+ public:
+  void Sample(InputSample& sample) override {
+    sample.gamepad.leftStick = stick;
+    sample.gamepad.buttonsHeld = 0xFFFF;
+  }
+  glm::vec2 stick{0.0f};
+};
+
+TEST_F(InputTest, FaultyGamepadSampleIsClipped) {
+  FaultyPadSource source;
+  Input::SetSource(&source);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    glm::vec2 reported;
+    glm::vec2 read;
+  } cases[] = {
+      {{nan, 0.5f}, {0.0f, 0.5f}}, {{3.5f, -inf}, {1.0f, -1.0f}}, {{-0.25f, nan}, {-0.25f, 0.0f}}};
+  for (const auto& c : cases) {
+    source.stick = c.reported;
+    Input::Poll();
+    EXPECT_EQ(Input::gamepadLeftStick(), c.read);
+  }
+  EXPECT_TRUE(Input::GetGamepadButton(GamepadButton::DpadRight));
+  EXPECT_FALSE(Input::GetGamepadButton(GamepadButton::Count));
+  EXPECT_FALSE(Input::GetGamepadButtonDown(GamepadButton::Count));
+
+  Input::SetSource(nullptr);
+  Input::Poll();
+  EXPECT_EQ(Input::gamepadLeftStick(), glm::vec2(0.0f));
+  EXPECT_FALSE(Input::GetGamepadButton(GamepadButton::DpadRight));
+}
+
+// Losing the focus is held like a key, and each change shows for one frame.
+TEST_F(InputTest, FocusChangesLastOneFrame) {
+  for (const EdgeStep& step : kEdgeSteps) {
+    if (step.press) m_script.SetFocused(false);
+    if (step.release) m_script.SetFocused(true);
+    Input::Poll();
+    EXPECT_EQ(Input::hasFocus(), !step.held);
+    EXPECT_EQ(Input::focusLost(), step.down);
+    EXPECT_EQ(Input::focusGained(), step.up);
+    EXPECT_FALSE(Input::anyKey()) << "the focus is no key";
+  }
+  m_script.SetFocused(false);
+  Input::Poll();
+  Input::SetSource(nullptr);
+  Input::Poll();
+  EXPECT_TRUE(Input::hasFocus()) << "without a window nothing else has the focus";
 }
 
 TEST_F(InputTest, NoSourceHoldsNothing) {

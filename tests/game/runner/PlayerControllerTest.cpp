@@ -407,6 +407,58 @@ TEST_F(RunnerTest, PhaseKillsPendingShotsAndItsEndRestartsTheVolley) {
   EXPECT_EQ(ShotsFired(), 2);
 }
 
+TEST_F(RunnerTest, KeysSteerAtFullSpeedWithinTwoFramesAndStopAsQuickly) {
+  input.PressKey(engine::KeyCode::D);
+  RunFrames(2);
+  EXPECT_EQ(body->velocity().x, SteeringInput::kFullSpeed);
+  EXPECT_EQ(body->velocity().z, kRunSpeed);
+  // She leans as for a drag asking for the same speed.
+  EXPECT_FLOAT_EQ(player->GetDelta().x, SteeringInput::kFullSpeed / kGain);
+  input.ReleaseKey(engine::KeyCode::D);
+  RunFrames(2);
+  EXPECT_EQ(body->velocity().x, 0.0f);
+  EXPECT_EQ(player->GetDelta().x, 0.0f);
+}
+
+TEST_F(RunnerTest, KeysAddToTheDragAndThePad) {
+  player->platformState = PlatformStates::right;
+  input.PressKey(engine::KeyCode::A);
+  RunFrames(3);
+  // Without a finger the pad's push starts again from nothing each frame; the keys' speed
+  // rides on it whole.
+  EXPECT_NEAR(body->velocity().x, 12.0f * kSteer - SteeringInput::kFullSpeed, 1e-4f);
+
+  player->platformState = PlatformStates::none;
+  body->SetVelocity({-SteeringInput::kFullSpeed, 0.0f, kRunSpeed});
+  input.PressFinger(0, {100, 100});
+  RunFrames(1);
+  input.MoveFinger(0, {110, 100});
+  RunFrames(1);
+  EXPECT_NEAR(body->velocity().x, 10.0f * kGain * kGain * kSteer - SteeringInput::kFullSpeed,
+              1e-4f);
+}
+
+TEST_F(RunnerTest, KeysAndDragTogetherStayOnTheTrack) {
+  input.PressKey(engine::KeyCode::D);
+  input.PressFinger(0, {100, 100});
+  for (int frame = 1; frame <= 120; ++frame) {
+    input.MoveFinger(0, {100.0f + 20.0f * static_cast<float>(frame), 100});
+    RunFrames(1);
+    ASSERT_LE(player->transform().position().x, kClamp) << frame;
+  }
+  EXPECT_EQ(player->transform().position().x, kClamp);
+}
+
+TEST_F(RunnerTest, KeysAndStickDoNothingBeforePlay) {
+  SetState(STATE::Pause);
+  body->SetVelocity({0.0f, 0.0f, 0.0f});
+  input.PressKey(engine::KeyCode::D);
+  input.SetGamepadStick({1.0f, 0.0f});
+  RunFrames(5);
+  EXPECT_EQ(body->velocity(), glm::vec3(0.0f));
+  EXPECT_EQ(player->GetDelta(), glm::vec2(0.0f));
+}
+
 TEST_F(RunnerTest, DeveloperKeySTogglesTheBody) {
   input.PressKey(engine::KeyCode::S);
   RunFrames(1);
