@@ -1,9 +1,9 @@
 // Frame cost of the engine's dispatch: a scene of 10,000 behaviours with empty hooks.
 #include <benchmark/benchmark.h>
 
-#include "tests/support/AllocationCounter.h"
 #include "engine/app/Application.h"
 #include "engine/core/Scene.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/TempDirectory.h"
 
 namespace {

@@ -4,10 +4,9 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
-#include "engine/app/Application.h"
-#include "engine/app/sdl/SdlInputSource.h"
-#include "engine/app/sdl/SdlWindow.h"
+#include "bench/WindowFrames.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -15,12 +14,9 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/Screen.h"
-#include "engine/render/gl/GlBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
-#include "tests/support/AllocationCounter.h"
 #include "tests/support/TempDirectory.h"
 
 namespace {
@@ -61,43 +57,14 @@ void BuildBusyScene(engine::Scene& scene, int meshes) {
 
 void BM_WindowFrameOfBusyScene(benchmark::State& state) {
   const int meshes = static_cast<int>(state.range(0));
-  std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open({});
-  if (!window) {
-    state.SkipWithError("no window (run under Xvfb: xvfb-run -s '-screen 0 1080x1920x24')");
-    return;
-  }
   engine::testing::TempDirectory data;
-  engine::ApplicationOptions options;
-  options.dataDirectory = data.path();
-  options.fixedFrameSeconds = 1.0f / 60.0f;
-  options.seed = 1;
-  engine::SdlInputSource input;
-  {
-    engine::Application app(options);
-    app.SetInputSource(&input);
-    const glm::ivec2 drawable = window->drawableSize();
-    engine::Screen::SetSize(drawable.x, drawable.y);
-    auto backend = std::make_unique<engine::GlBackend>(drawable.x, drawable.y);
-    engine::GlBackend& gl = *backend;
-    app.SetRenderBackend(std::move(backend));
-    app.LoadScene([meshes](engine::Scene& scene) { BuildBusyScene(scene, meshes); });
-    app.RunFrames(60);
-    const std::uint64_t before = AllocationCounter::count();
-    for (auto _ : state) {
-      window->PumpEvents(input);
-      app.RunFrame();
-      window->SwapBuffers();
-    }
-    // Read before the counters below, whose first use adds them to the benchmark's map.
-    const std::uint64_t allocations = AllocationCounter::count() - before;
-    state.counters["drawCalls"] = static_cast<double>(gl.drawCalls());
-    state.counters["allocations/frame"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    app.Shutdown();
-    app.SetRenderBackend(nullptr);
-  }
+  engine::bench::WindowFrameSetUp setUp;
+  setUp.windowSize = glm::ivec2(540, 960);
+  setUp.options.dataDirectory = data.path();
+  setUp.options.fixedFrameSeconds = 1.0f / 60.0f;
+  setUp.options.seed = 1;
+  setUp.scene = [meshes](engine::Scene& scene) { BuildBusyScene(scene, meshes); };
+  engine::bench::MeasureWindowFrames(state, std::move(setUp));
 }
 BENCHMARK(BM_WindowFrameOfBusyScene)
     ->Arg(100)

@@ -19,15 +19,15 @@ struct MeshInstance {
   glm::mat4 model;
   glm::vec4 colour;
   glm::vec4 emission;
+  glm::vec4 tilingOffset;  // xy tiling, zw offset of the texture
 };
 
-// One instanced draw: a sub-mesh with one texture set-up, drawn at instanceCount consecutive
+// One instanced draw: a sub-mesh with one texture, drawn at instanceCount consecutive
 // instances of RenderFrame::instances.
 struct MeshDraw {
   const Mesh* mesh;
   int subMesh;
   const Texture* texture;  // null: plain colour
-  glm::vec4 tilingOffset;  // xy tiling, zw offset
   std::uint32_t firstInstance;
   std::uint32_t instanceCount;
 };
@@ -49,8 +49,9 @@ struct SpriteBatch {
 // Everything a backend needs to draw one camera's view, built by the Renderer and valid while
 // the backend's Draw runs; a scene seen by several cameras is several of these in one frame.
 // The vectors are kept from frame to frame so that building allocates nothing once they have
-// grown. Draw order: sky, opaque, shadows, transparent, particles, trails, world batches in the
-// viewport, then the canvas batches and canvas particles on top over the whole drawable.
+// grown. Draw order: opaque, the sky behind them, shadows, transparent, particles, trails, world
+// batches in the viewport, then the canvas batches and canvas particles on top over the whole
+// drawable.
 struct RenderFrame {
   // Drawable size in pixels; canvas geometry is in these pixels, origin at the bottom left.
   int width = 0;
@@ -82,10 +83,11 @@ struct RenderFrame {
   float fogEnd = 0.0f;
 
   std::vector<MeshInstance> instances;
-  // Grouped so that identical meshes with the same texture set-up are one draw, whatever their
-  // colours; any order, depth decides.
+  // Grouped so that identical meshes with the same texture are one draw, whatever their
+  // colours and tiling; any order, depth decides.
   std::vector<MeshDraw> opaque;
-  // One draw each, farthest first.
+  // Farthest first; copies of a mesh with the same texture that follow each other in that
+  // order share a draw.
   std::vector<MeshDraw> transparent;
   // Ground-aligned sprites in the shadow colour, drawn with the soft round dot.
   std::vector<SpriteInstance> shadows;

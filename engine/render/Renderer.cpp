@@ -35,8 +35,7 @@ bool InScene(const Component& component, const Scene& scene) {
 }
 
 auto DrawKey(const MeshDraw& draw) {
-  return std::make_tuple(draw.mesh, draw.subMesh, draw.texture, draw.tilingOffset.x,
-                         draw.tilingOffset.y, draw.tilingOffset.z, draw.tilingOffset.w);
+  return std::make_tuple(draw.mesh, draw.subMesh, draw.texture);
 }
 
 bool SameGroup(const MeshDraw& a, const MeshDraw& b) {
@@ -119,10 +118,19 @@ void Renderer::CollectMeshes(const Scene& scene) {
   for (MeshRenderer* renderer : RenderRegistry<MeshRenderer>::items()) {
     if (renderer->isActiveAndEnabled() && InScene(*renderer, scene)) AddMesh(*renderer, frustum);
   }
-  GroupOpaque();
-  std::sort(m_transparent.begin(), m_transparent.end(),
-            [](const auto& a, const auto& b) { return a.first > b.first; });
-  for (const auto& entry : m_transparent) m_frame.transparent.push_back(entry.second);
+  // Within a group nearest first, so that the depth test spares the shading of the copies
+  // hidden behind the nearer ones. The groups stay in key order: sorting them by depth too
+  // measured slower on the software renderer.
+  std::sort(m_opaque.begin(), m_opaque.end(), [](const MeshEntry& a, const MeshEntry& b) {
+    return std::make_tuple(DrawKey(a.draw), a.depth) < std::make_tuple(DrawKey(b.draw), b.depth);
+  });
+  AppendGrouped(m_opaque, m_frame.opaque);
+  // Copies at the same depth side by side, so that they can share a draw.
+  std::sort(m_transparent.begin(), m_transparent.end(), [](const MeshEntry& a, const MeshEntry& b) {
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return DrawKey(a.draw) < DrawKey(b.draw);
+  });
+  AppendGrouped(m_transparent, m_frame.transparent);
 }
 
 void Renderer::AddMesh(MeshRenderer& renderer, const Frustum& frustum) {
@@ -138,22 +146,16 @@ void Renderer::AddMesh(MeshRenderer& renderer, const Frustum& frustum) {
   for (std::size_t slot = 0; slot < drawn; ++slot) {
     const Material* material = slots[slot].get();
     if (material == nullptr) continue;
-    const MeshDraw draw{.mesh = mesh,
-                        .subMesh = static_cast<int>(slot),
-                        .texture = material->texture.get(),
-                        .tilingOffset = glm::vec4(material->tiling, material->offset),
-                        .firstInstance = 0,
-                        .instanceCount = 1};
-    const MeshInstance instance{model, material->colour, material->emission};
-    if (!material->transparent) {
-      m_opaque.push_back({draw, instance});
-      continue;
-    }
-    const float depth = glm::dot(world.centre - m_frame.cameraPosition, m_frame.cameraForward);
-    m_transparent.emplace_back(depth, draw);
-    m_transparent.back().second.firstInstance =
-        static_cast<std::uint32_t>(m_frame.instances.size());
-    m_frame.instances.push_back(instance);
+    const MeshEntry entry{
+        .draw = {.mesh = mesh,
+                 .subMesh = static_cast<int>(slot),
+                 .texture = material->texture.get(),
+                 .firstInstance = 0,
+                 .instanceCount = 1},
+        .instance = {model, material->colour, material->emission,
+                     glm::vec4(material->tiling, material->offset)},
+        .depth = glm::dot(world.centre - m_frame.cameraPosition, m_frame.cameraForward)};
+    (material->transparent ? m_transparent : m_opaque).push_back(entry);
   }
 }
 
@@ -170,19 +172,16 @@ void Renderer::AddBlobShadow(const glm::vec3& centre, const glm::vec3& extents) 
                              colour});
 }
 
-void Renderer::GroupOpaque() {
-  std::sort(m_opaque.begin(), m_opaque.end(), [](const OpaqueEntry& a, const OpaqueEntry& b) {
-    return DrawKey(a.draw) < DrawKey(b.draw);
-  });
-  for (const OpaqueEntry& entry : m_opaque) {
+void Renderer::AppendGrouped(const std::vector<MeshEntry>& entries, std::vector<MeshDraw>& draws) {
+  for (const MeshEntry& entry : entries) {
     const auto index = static_cast<std::uint32_t>(m_frame.instances.size());
     m_frame.instances.push_back(entry.instance);
-    if (!m_frame.opaque.empty() && SameGroup(m_frame.opaque.back(), entry.draw)) {
-      ++m_frame.opaque.back().instanceCount;
+    if (!draws.empty() && SameGroup(draws.back(), entry.draw)) {
+      ++draws.back().instanceCount;
       continue;
     }
-    m_frame.opaque.push_back(entry.draw);
-    m_frame.opaque.back().firstInstance = index;
+    draws.push_back(entry.draw);
+    draws.back().firstInstance = index;
   }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
@@ -35,9 +34,10 @@ class Renderer {
   const RenderFrame& frame() const { return m_frame; }
 
  private:
-  struct OpaqueEntry {
+  struct MeshEntry {
     MeshDraw draw;
     MeshInstance instance;
+    float depth;  // along the camera's forward
   };
 
   void CollectCameras(const Scene& scene);
@@ -47,7 +47,9 @@ class Renderer {
   void CollectMeshes(const Scene& scene);
   void AddMesh(MeshRenderer& renderer, const Frustum& frustum);
   void AddBlobShadow(const glm::vec3& centre, const glm::vec3& extents);
-  void GroupOpaque();
+  // Appends the entries' instances to the frame, and a draw for each run of entries that share
+  // mesh, sub-mesh and texture.
+  void AppendGrouped(const std::vector<MeshEntry>& entries, std::vector<MeshDraw>& draws);
   void CollectParticles(const Scene& scene, bool withCanvas);
   void ReserveParticles();
   void CollectTrails(const Scene& scene);
@@ -56,8 +58,8 @@ class Renderer {
 
   RenderFrame m_frame;
   std::vector<const Camera*> m_cameras;
-  std::vector<OpaqueEntry> m_opaque;
-  std::vector<std::pair<float, MeshDraw>> m_transparent;
+  std::vector<MeshEntry> m_opaque;
+  std::vector<MeshEntry> m_transparent;
   const OverlayCollector* m_overlay = nullptr;
 };
 

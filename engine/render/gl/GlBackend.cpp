@@ -39,10 +39,10 @@ GlBackend::GlBackend(int drawableWidth, int drawableHeight)
   m_skyTop = m_skyProgram.Uniform("u_top");
   m_skyHorizon = m_skyProgram.Uniform("u_horizon");
   const GlProgram& mesh = m_meshProgram;
-  m_meshUniforms = {
-      mesh.Uniform("u_viewProjection"), mesh.Uniform("u_tilingOffset"), mesh.Uniform("u_texture"),
-      mesh.Uniform("u_lightDirection"), mesh.Uniform("u_lightColour"),  mesh.Uniform("u_ambient"),
-      mesh.Uniform("u_cameraPosition"), mesh.Uniform("u_fogColour"),    mesh.Uniform("u_fog")};
+  m_meshUniforms = {mesh.Uniform("u_viewProjection"), mesh.Uniform("u_texture"),
+                    mesh.Uniform("u_lightDirection"), mesh.Uniform("u_lightColour"),
+                    mesh.Uniform("u_ambient"),        mesh.Uniform("u_cameraPosition"),
+                    mesh.Uniform("u_fogColour"),      mesh.Uniform("u_fog")};
   const GlProgram& sprite = m_spriteProgram;
   m_spriteUniforms = {
       sprite.Uniform("u_viewProjection"), sprite.Uniform("u_axisX"), sprite.Uniform("u_axisY"),
@@ -85,14 +85,23 @@ void GlBackend::CreateSpriteArray() {
 void GlBackend::CreateBatchArray() {
   glGenVertexArrays(1, &m_batchArray);
   glBindVertexArray(m_batchArray);
-  m_batchVertices.Bind();
-  m_batchIndices.Bind();
-  constexpr auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
-  EnableVertexAttribute(kBatchPosition, 3, GL_FLOAT, GL_FALSE, stride,
-                        offsetof(BatchVertex, position));
-  EnableVertexAttribute(kBatchUv, 2, GL_FLOAT, GL_FALSE, stride, offsetof(BatchVertex, uv));
-  EnableVertexAttribute(kBatchColour, 4, GL_FLOAT, GL_FALSE, stride, offsetof(BatchVertex, colour));
+  for (const GLuint location : {kBatchPosition, kBatchUv, kBatchColour}) {
+    glEnableVertexAttribArray(location);
+  }
   glBindVertexArray(0);
+}
+
+void GlBackend::PointBatchVertices() {
+  glBindVertexArray(m_batchArray);
+  glBindBuffer(GL_ARRAY_BUFFER, m_streams.vertexBuffer());
+  constexpr auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
+  const std::size_t base = m_streams.batchVerticesOffset();
+  glVertexAttribPointer(kBatchPosition, 3, GL_FLOAT, GL_FALSE, stride,
+                        ByteOffset(base + offsetof(BatchVertex, position)));
+  glVertexAttribPointer(kBatchUv, 2, GL_FLOAT, GL_FALSE, stride,
+                        ByteOffset(base + offsetof(BatchVertex, uv)));
+  glVertexAttribPointer(kBatchColour, 4, GL_FLOAT, GL_FALSE, stride,
+                        ByteOffset(base + offsetof(BatchVertex, colour)));
 }
 
 void GlBackend::Resize(int drawableWidth, int drawableHeight) {
@@ -121,10 +130,10 @@ void GlBackend::Draw(const RenderFrame& frame) {
   m_textures.ReleaseForgotten();
   Clear(frame);
   glViewport(frame.viewport.x, frame.viewport.y, frame.viewport.z, frame.viewport.w);
-  // World and canvas particles share one upload.
-  m_spriteInstances.Upload(frame.sprites.data(), frame.sprites.size() * sizeof(SpriteInstance));
-  DrawSky(frame);
-  if (frame.hasCamera) {
+  const bool streamed = m_streams.Upload(frame, m_batchArray);
+  if (streamed) PointBatchVertices();
+  if (!streamed || !frame.hasCamera) DrawSky(frame);
+  if (streamed && frame.hasCamera) {
     const View view{frame.projection * frame.view, frame.cameraPosition, frame.fogStart,
                     frame.fogEnd};
     glEnable(GL_DEPTH_TEST);
@@ -135,26 +144,19 @@ void GlBackend::Draw(const RenderFrame& frame) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
-    m_instances.Upload(frame.instances.data(), frame.instances.size() * sizeof(MeshInstance));
     SetBlending(false, true);
     DrawMeshes(frame, frame.opaque);
     GlCheck("opaque meshes");
-    glDisable(GL_CULL_FACE);
-    SetBlending(true, false);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(-1.0f, -1.0f);
-    m_shadowInstances.Upload(frame.shadows.data(), frame.shadows.size() * sizeof(SpriteInstance));
-    const SpriteBatch shadows{m_blob.get(), 0, static_cast<std::uint32_t>(frame.shadows.size())};
-    DrawSprites(view, {1, 0, 0}, {0, 0, 1}, m_shadowInstances, shadows);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    GlCheck("blob shadows");
+    // After the opaque meshes, at the far plane: only the pixels they left are shaded.
+    DrawSky(frame);
+    DrawShadows(frame, view);
     glEnable(GL_CULL_FACE);
     DrawMeshes(frame, frame.transparent);
     glDisable(GL_CULL_FACE);
     GlCheck("transparent meshes");
     DrawWorldEffects(frame, view);
   }
-  DrawCanvas(frame);
+  if (streamed) DrawCanvas(frame);
   glBindVertexArray(0);
   GlCheck("canvas");
 }
@@ -178,7 +180,12 @@ void GlBackend::Clear(const RenderFrame& frame) {
 }
 
 void GlBackend::DrawSky(const RenderFrame& frame) {
-  glDisable(GL_DEPTH_TEST);
+  if (frame.hasCamera) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+  }
   glDisable(GL_CULL_FACE);
   SetBlending(false, false);
   // Only the camera's turn matters for the sky; without a camera the gradient runs up the screen.
@@ -211,9 +218,10 @@ void GlBackend::DrawMeshes(const RenderFrame& frame, const std::vector<MeshDraw>
     const SubMesh& range = draw.mesh->subMeshes()[static_cast<std::size_t>(draw.subMesh)];
     if (range.indexCount == 0) continue;
     m_meshes.Bind(*draw.mesh);
-    GlMeshCache::PointInstances(m_instances.name(), draw.firstInstance * sizeof(MeshInstance));
+    GlMeshCache::PointInstances(
+        m_streams.vertexBuffer(),
+        m_streams.instancesOffset() + draw.firstInstance * sizeof(MeshInstance));
     BindTexture(draw.texture, *m_white);
-    glUniform4fv(u.tilingOffset, 1, glm::value_ptr(draw.tilingOffset));
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
                             ByteOffset(range.indexStart * sizeof(std::uint32_t)),
                             static_cast<GLsizei>(draw.instanceCount));
@@ -221,9 +229,21 @@ void GlBackend::DrawMeshes(const RenderFrame& frame, const std::vector<MeshDraw>
   }
 }
 
-void GlBackend::DrawSprites(const View& view, const glm::vec3& axisX, const glm::vec3& axisY,
-                            const GlStreamBuffer& sprites, const SpriteBatch& batch) {
-  if (batch.count == 0) return;
+void GlBackend::DrawShadows(const RenderFrame& frame, const View& view) {
+  glDisable(GL_CULL_FACE);
+  // The transparent meshes after the shadows blend too.
+  SetBlending(true, false);
+  if (frame.shadows.empty()) return;
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1.0f, -1.0f);
+  UseSprites(view, {1, 0, 0}, {0, 0, 1});
+  const SpriteBatch shadows{m_blob.get(), 0, static_cast<std::uint32_t>(frame.shadows.size())};
+  DrawSprites(m_streams.shadowsOffset(), shadows, *m_blob);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  GlCheck("blob shadows");
+}
+
+void GlBackend::UseSprites(const View& view, const glm::vec3& axisX, const glm::vec3& axisY) {
   const SpriteUniforms& u = m_spriteUniforms;
   m_spriteProgram.Use();
   glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
@@ -232,11 +252,16 @@ void GlBackend::DrawSprites(const View& view, const glm::vec3& axisX, const glm:
   glUniform3fv(u.cameraPosition, 1, glm::value_ptr(view.cameraPosition));
   glUniform2f(u.fog, view.fogStart, view.fogEnd);
   glUniform1i(u.texture, 0);
-  BindTexture(batch.texture, *m_blob);
   glBindVertexArray(m_spriteArray);
-  sprites.Bind();
+  glBindBuffer(GL_ARRAY_BUFFER, m_streams.vertexBuffer());
+}
+
+void GlBackend::DrawSprites(std::size_t listOffset, const SpriteBatch& batch,
+                            const Texture& fallback) {
+  if (batch.count == 0) return;
+  BindTexture(batch.texture, fallback);
   constexpr auto stride = static_cast<GLsizei>(sizeof(SpriteInstance));
-  const std::size_t base = batch.first * sizeof(SpriteInstance);
+  const std::size_t base = listOffset + batch.first * sizeof(SpriteInstance);
   glVertexAttribPointer(kSpriteCentreSize, 4, GL_FLOAT, GL_FALSE, stride,
                         ByteOffset(base + offsetof(SpriteInstance, position)));
   glVertexAttribPointer(kSpriteColour, 4, GL_FLOAT, GL_FALSE, stride,
@@ -245,34 +270,52 @@ void GlBackend::DrawSprites(const View& view, const glm::vec3& axisX, const glm:
   ++m_drawCalls;
 }
 
-void GlBackend::DrawBatch(const View& view, const QuadBatch& batch) {
-  if (batch.indices.empty()) return;
+void GlBackend::UseBatches(const View& view) {
   const BatchUniforms& u = m_batchUniforms;
   m_batchProgram.Use();
   glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-  glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(batch.model));
   glUniform3fv(u.cameraPosition, 1, glm::value_ptr(view.cameraPosition));
   glUniform2f(u.fog, view.fogStart, view.fogEnd);
   glUniform1i(u.texture, 0);
-  glUniform1f(u.alphaOnly, batch.alphaOnlyTexture && batch.texture != nullptr ? 1.0f : 0.0f);
-  BindTexture(batch.texture, *m_white);
-  // The index buffer binding belongs to the vertex array, so bind it before uploading.
+  m_batchModel = glm::mat4(1.0f);
+  glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(m_batchModel));
+  m_batchAlphaOnly = 0.0f;
+  glUniform1f(u.alphaOnly, m_batchAlphaOnly);
   glBindVertexArray(m_batchArray);
-  m_batchVertices.Upload(batch.vertices.data(), batch.vertices.size() * sizeof(BatchVertex));
-  m_batchIndices.Upload(batch.indices.data(), batch.indices.size() * sizeof(std::uint32_t));
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
-                 nullptr);
+}
+
+void GlBackend::DrawBatch(const QuadBatch& batch, std::size_t i) {
+  const GlFrameStreams::IndexRange& range = m_streams.batchRange(i);
+  if (range.count == 0) return;
+  // Each change of a uniform makes the driver upload the program's constants again.
+  if (batch.model != m_batchModel) {
+    m_batchModel = batch.model;
+    glUniformMatrix4fv(m_batchUniforms.model, 1, GL_FALSE, glm::value_ptr(m_batchModel));
+  }
+  const float alphaOnly = batch.alphaOnlyTexture && batch.texture != nullptr ? 1.0f : 0.0f;
+  if (alphaOnly != m_batchAlphaOnly) {
+    m_batchAlphaOnly = alphaOnly;
+    glUniform1f(m_batchUniforms.alphaOnly, m_batchAlphaOnly);
+  }
+  BindTexture(batch.texture, *m_white);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
+                 ByteOffset(range.byteOffset));
   ++m_drawCalls;
 }
 
 void GlBackend::DrawWorldEffects(const RenderFrame& frame, const View& view) {
   SetBlending(true, false);
+  if (!frame.worldParticles.empty()) UseSprites(view, frame.cameraRight, frame.cameraUp);
   for (const SpriteBatch& batch : frame.worldParticles) {
-    DrawSprites(view, frame.cameraRight, frame.cameraUp, m_spriteInstances, batch);
+    DrawSprites(m_streams.spritesOffset(), batch, *m_blob);
   }
   GlCheck("particles");
-  DrawBatch(view, frame.trails);
-  for (const QuadBatch* batch : frame.worldBatches) DrawBatch(view, *batch);
+  // Batches in the streams' order: the trails, then the world batches.
+  UseBatches(view);
+  DrawBatch(frame.trails, 0);
+  for (std::size_t i = 0; i < frame.worldBatches.size(); ++i) {
+    DrawBatch(*frame.worldBatches[i], 1 + i);
+  }
   GlCheck("trails and world batches");
 }
 
@@ -284,9 +327,14 @@ void GlBackend::DrawCanvas(const RenderFrame& frame) {
   const View canvas{glm::ortho(0.0f, static_cast<float>(frame.width), 0.0f,
                                static_cast<float>(frame.height), -1.0f, 1.0f),
                     glm::vec3(0.0f), kNoFog, kNoFog};
-  for (const QuadBatch* batch : frame.canvasBatches) DrawBatch(canvas, *batch);
+  UseBatches(canvas);
+  const std::size_t first = 1 + frame.worldBatches.size();
+  for (std::size_t i = 0; i < frame.canvasBatches.size(); ++i) {
+    DrawBatch(*frame.canvasBatches[i], first + i);
+  }
+  if (!frame.canvasParticles.empty()) UseSprites(canvas, {1, 0, 0}, {0, 1, 0});
   for (const SpriteBatch& batch : frame.canvasParticles) {
-    DrawSprites(canvas, {1, 0, 0}, {0, 1, 0}, m_spriteInstances, batch);
+    DrawSprites(m_streams.spritesOffset(), batch, *m_blob);
   }
 }
 

@@ -52,7 +52,7 @@ GlMeshCache::Entry GlMeshCache::Create() {
   EnableVertexAttribute(kNormal, 3, GL_FLOAT, GL_FALSE, stride, offsetof(GpuVertex, normal));
   EnableVertexAttribute(kUv, 2, GL_FLOAT, GL_FALSE, stride, offsetof(GpuVertex, uv));
   EnableVertexAttribute(kColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, offsetof(GpuVertex, colour));
-  for (GLuint location = kModel; location <= kInstanceEmission; ++location) {
+  for (GLuint location = kModel; location <= kInstanceTilingOffset; ++location) {
     glEnableVertexAttribArray(location);
     glVertexAttribDivisor(location, 1);
   }
@@ -77,16 +77,20 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& entry) {
   }
   const auto vertexBytes = static_cast<GLsizeiptr>(m_scratch.size() * sizeof(GpuVertex));
   glBindBuffer(GL_ARRAY_BUFFER, entry.vertices);
-  // Morphing meshes change every frame at the same size: refill instead of reallocating.
+  // Morphing meshes change every frame at the same size: refill instead of reallocating (the
+  // indices below too).
   if (m_scratch.size() == entry.vertexCount) {
     glBufferSubData(GL_ARRAY_BUFFER, 0, vertexBytes, m_scratch.data());
   } else {
     glBufferData(GL_ARRAY_BUFFER, vertexBytes, m_scratch.data(), GL_DYNAMIC_DRAW);
   }
   const auto& indices = mesh.indices();
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
-               GL_STATIC_DRAW);
+  const auto indexBytes = static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t));
+  if (indices.size() == entry.indexCount) {
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, indexBytes, indices.data());
+  } else {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, indices.data(), GL_STATIC_DRAW);
+  }
   entry.vertexCount = m_scratch.size();
   entry.indexCount = indices.size();
   entry.version = mesh.version();
@@ -112,6 +116,8 @@ void GlMeshCache::PointInstances(GLuint buffer, std::size_t byteOffset) {
                         ByteOffset(byteOffset + offsetof(MeshInstance, colour)));
   glVertexAttribPointer(kInstanceEmission, 4, GL_FLOAT, GL_FALSE, stride,
                         ByteOffset(byteOffset + offsetof(MeshInstance, emission)));
+  glVertexAttribPointer(kInstanceTilingOffset, 4, GL_FLOAT, GL_FALSE, stride,
+                        ByteOffset(byteOffset + offsetof(MeshInstance, tilingOffset)));
 }
 
 }  // namespace engine

@@ -11,14 +11,14 @@ namespace engine {
 class Mesh;
 
 // GPU copies of meshes: a vertex array with the mesh's vertices and indices, and the per-
-// instance attributes (model matrix, colour, emission) prepared to read from an instance
+// instance attributes (model matrix, colour, emission, tiling) prepared to read from an instance
 // buffer. Uploaded on first use and again when the mesh's version changes; a forgotten mesh's
 // GL objects are deleted at the next ReleaseForgotten. Needs the GL context current.
 class GlMeshCache {
  public:
   // Vertex attribute locations the mesh shader reads.
   static constexpr GLuint kPosition = 0, kNormal = 1, kUv = 2, kColour = 3, kModel = 4,
-                          kInstanceColour = 8, kInstanceEmission = 9;
+                          kInstanceColour = 8, kInstanceEmission = 9, kInstanceTilingOffset = 10;
 
   GlMeshCache() = default;
   ~GlMeshCache();

@@ -23,10 +23,11 @@ const char* GlShaderSources::SkyVertex() {
   return R"(
 out vec2 v_ndc;
 void main() {
-  // Three corners covering the screen: (-1,-1), (3,-1), (-1,3).
+  // Three corners covering the screen: (-1,-1), (3,-1), (-1,3), on the far plane, so that
+  // drawn after the world it fills only what the world left uncovered.
   vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
   v_ndc = corner * 2.0 - 1.0;
-  gl_Position = vec4(v_ndc, 0.0, 1.0);
+  gl_Position = vec4(v_ndc, 1.0, 1.0);
 }
 )";
 }
@@ -59,8 +60,8 @@ layout(location = 6) in vec4 i_model2;
 layout(location = 7) in vec4 i_model3;
 layout(location = 8) in vec4 i_colour;
 layout(location = 9) in vec4 i_emission;
+layout(location = 10) in vec4 i_tilingOffset;
 uniform mat4 u_viewProjection;
-uniform vec4 u_tilingOffset;
 out vec3 v_world;
 out vec3 v_normal;
 out vec2 v_uv;
@@ -74,7 +75,7 @@ void main() {
                      dot(model[2].xyz, model[2].xyz));
   v_world = world.xyz;
   v_normal = mat3(model) * (a_normal / max(scale2, vec3(1e-8)));
-  v_uv = a_uv * u_tilingOffset.xy + u_tilingOffset.zw;
+  v_uv = a_uv * i_tilingOffset.xy + i_tilingOffset.zw;
   v_colour = a_colour * i_colour;
   v_emission = i_emission.rgb;
   gl_Position = u_viewProjection * world;

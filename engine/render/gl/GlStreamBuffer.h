@@ -4,10 +4,13 @@
 
 #include <cstddef>
 
+#include "engine/render/gl/StreamRing.h"
+
 namespace engine {
 
-// A buffer refilled every frame (instances, sprites, batches). Each upload orphans the old
-// storage so the driver never waits for draws still reading it; the storage only grows.
+// A buffer that streamed data (instances, sprites, batch geometry) is written into every frame.
+// Each write maps a region no issued draw reads (see StreamRing), unsynchronised, so neither the
+// driver nor the program waits, and the storage is only re-created once every few frames.
 class GlStreamBuffer {
  public:
   explicit GlStreamBuffer(GLenum target);
@@ -15,15 +18,21 @@ class GlStreamBuffer {
   GlStreamBuffer(const GlStreamBuffer&) = delete;
   GlStreamBuffer& operator=(const GlStreamBuffer&) = delete;
 
-  // Binds the buffer to its target and replaces its contents with bytes from data.
-  void Upload(const void* data, std::size_t bytes);
+  // Binds the buffer to its target and maps the bytes for writing; offset() tells where they go.
+  // Null, with an error line, when the driver cannot map. Unmap before drawing.
+  void* Map(std::size_t bytes);
+  void Unmap();
   void Bind() const { glBindBuffer(m_target, m_buffer); }
   GLuint name() const { return m_buffer; }
+  // Where the last mapped region starts in the buffer.
+  std::size_t offset() const { return m_offset; }
 
  private:
   GLenum m_target;
   GLuint m_buffer = 0;
-  std::size_t m_capacity = 0;
+  StreamRing m_ring;
+  std::size_t m_offset = 0;
+  bool m_mapped = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -62,24 +65,47 @@ TEST_F(RendererFrame, IdenticalMeshesShareOneInstancedDrawWhateverTheirColours) 
   EXPECT_TRUE(frame.transparent.empty());
 }
 
-TEST_F(RendererFrame, AnotherMeshTextureOrTilingIsAnotherDraw) {
+TEST_F(RendererFrame, AnotherMeshOrTextureIsAnotherDrawButTilingTravelsWithEachCopy) {
   auto striped = std::make_shared<Material>(*red);
   striped->texture = TextureFactory::Checker(8, 2, glm::vec4(1), glm::vec4(0));
   auto tiled = std::make_shared<Material>(*striped);
   tiled->tiling = {1, -3};
+  tiled->offset = {0.5f, 0};
   AddRenderer(box, red, {0, 0, 2});
   AddRenderer(box, red, {1, 0, 2});
   AddRenderer(MeshFactory::Sphere(), red, {0, 0, 4});
   AddRenderer(box, striped, {0, 0, 6});
   AddRenderer(box, tiled, {0, 0, 8});
   const RenderFrame& frame = Render();
-  ASSERT_EQ(frame.opaque.size(), 4u);
+  ASSERT_EQ(frame.opaque.size(), 3u);
+  // The draws share out the instances between them, each its own run.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> runs;
+  for (const MeshDraw& draw : frame.opaque)
+    runs.emplace_back(draw.firstInstance, draw.instanceCount);
+  std::sort(runs.begin(), runs.end());
   std::uint32_t instances = 0;
-  for (const MeshDraw& draw : frame.opaque) {
-    EXPECT_EQ(draw.firstInstance, instances);
-    instances += draw.instanceCount;
+  for (const auto& [first, count] : runs) {
+    EXPECT_EQ(first, instances);
+    instances += count;
   }
   EXPECT_EQ(instances, 5u);
+  std::vector<glm::vec4> tilings;
+  for (const MeshInstance& instance : frame.instances) {
+    if (instance.model[3].z >= 6) tilings.push_back(instance.tilingOffset);
+  }
+  EXPECT_THAT(tilings,
+              ::testing::UnorderedElementsAre(glm::vec4(1, 1, 0, 0), glm::vec4(1, -3, 0.5f, 0)));
+}
+
+// The z of each instance in the order the draws show them.
+std::vector<float> DrawnZs(const RenderFrame& frame, const std::vector<MeshDraw>& draws) {
+  std::vector<float> zs;
+  for (const MeshDraw& draw : draws) {
+    for (std::uint32_t i = 0; i < draw.instanceCount; ++i) {
+      zs.push_back(frame.instances[draw.firstInstance + i].model[3].z);
+    }
+  }
+  return zs;
 }
 
 TEST_F(RendererFrame, TransparentMeshesAreDrawnFarthestFirst) {
@@ -88,12 +114,38 @@ TEST_F(RendererFrame, TransparentMeshesAreDrawnFarthestFirst) {
   for (float z : {5.0f, 40.0f, 15.0f, 25.0f}) AddRenderer(box, glass, {0, 0, z});
   AddRenderer(box, red, {0, 0, 10});
   const RenderFrame& frame = Render();
-  ASSERT_EQ(frame.transparent.size(), 4u);
-  const float expected[] = {40.0f, 25.0f, 15.0f, 5.0f};
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(frame.instances[frame.transparent[i].firstInstance].model[3].z, expected[i]);
-  }
+  EXPECT_THAT(DrawnZs(frame, frame.transparent), ::testing::ElementsAre(40, 25, 15, 5));
   EXPECT_EQ(frame.opaque.size(), 1u);
+}
+
+// Copies that follow each other farthest first share a draw; another mesh between them splits
+// it, so the blending order stays back to front.
+TEST_F(RendererFrame, TransparentCopiesShareADrawOnlyWhereTheyFollowEachOther) {
+  auto glass = std::make_shared<Material>("glass", glm::vec4(1, 1, 1, 0.5f));
+  glass->transparent = true;
+  for (float z : {5.0f, 40.0f, 15.0f, 25.0f}) AddRenderer(box, glass, {0, 0, z});
+  AddRenderer(MeshFactory::Sphere(), glass, {0, 0, 20});
+  const RenderFrame& frame = Render();
+  ASSERT_EQ(frame.transparent.size(), 3u);
+  EXPECT_EQ(frame.transparent[0].instanceCount, 2u);
+  EXPECT_NE(frame.transparent[1].mesh, box.get());
+  EXPECT_EQ(frame.transparent[2].instanceCount, 2u);
+  EXPECT_THAT(DrawnZs(frame, frame.transparent), ::testing::ElementsAre(40, 25, 20, 15, 5));
+}
+
+// The copies of a draw go nearest first, so that the depth test spares the shading of those
+// hidden behind.
+TEST_F(RendererFrame, CopiesOfAnOpaqueDrawGoNearestFirst) {
+  for (float z : {50.0f, 3.0f, 20.0f}) AddRenderer(box, red, {0, 0, z});
+  const std::shared_ptr<Mesh> sphere = MeshFactory::Sphere();
+  for (float z : {30.0f, 12.0f}) AddRenderer(sphere, red, {0, 0, z});
+  const RenderFrame& frame = Render();
+  ASSERT_EQ(frame.opaque.size(), 2u);
+  for (const MeshDraw& draw : frame.opaque) {
+    const std::vector<float> zs = DrawnZs(frame, {draw});
+    EXPECT_TRUE(std::is_sorted(zs.begin(), zs.end())) << ::testing::PrintToString(zs);
+    EXPECT_EQ(zs.size(), draw.mesh == box.get() ? 3u : 2u);
+  }
 }
 
 TEST_F(RendererFrame, DisabledInactiveUnseenAndUnmaterialledRenderersAreLeftOut) {
