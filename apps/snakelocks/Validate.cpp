@@ -7,10 +7,10 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "game/core/GameData.h"
+#include "game/core/GameDataDocument.h"
 #include "game/scene/GameDataSections.h"
 #include "game/scene/LevelValidator.h"
 
@@ -43,8 +43,8 @@ std::vector<fs::path> AssetFiles(const fs::path& assetsDir) {
 }
 
 void CheckGameData(const engine::AssetSource& source) {
-  // A file that cannot be read is said once, not by every section.
-  if (!engine::JsonFile::Read(source.path)) return;
+  // A file that cannot be read is said once, not by every section; they share this parse.
+  if (!game::GameDataDocument::Read(source)) return;
   for (const game::GameDataSections::Entry& entry : game::GameDataSections::All()) {
     entry.read(source);
   }

@@ -19,19 +19,23 @@
 namespace engine {
 namespace {
 
-std::string UtcTimestamp() {
-  using namespace std::chrono;
-  const auto now = system_clock::now();
-  const std::time_t seconds = system_clock::to_time_t(now);
-  const auto milliseconds = duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
+// "2024-05-01T12:00:00.000Z"
+struct UtcTimestamp {
+  UtcTimestamp() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    const auto milliseconds =
+        duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+    std::snprintf(text + length, sizeof text - length, ".%03dZ",
+                  static_cast<int>(milliseconds.count()));
+  }
+
   char text[32];
-  const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
-  std::snprintf(text + length, sizeof text - length, ".%03dZ",
-                static_cast<int>(milliseconds.count()));
-  return text;
-}
+};
 
 // Removes the `written` bytes just appended through `fd`, unless another writer (a copy of the
 // game) has appended after them since.
@@ -66,31 +70,54 @@ JsonLinesFile::JsonLinesFile(std::filesystem::path path) : m_path(std::move(path
 }
 
 void JsonLinesFile::Append(const nlohmann::ordered_json& record) {
-  nlohmann::ordered_json line = {{"time", UtcTimestamp()}};
+  nlohmann::ordered_json line = {{"time", UtcTimestamp().text}};
   line.update(record);
   // Invalid UTF-8 in a name must not throw mid-game; it is written replaced instead.
-  const std::string text =
-      line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+  Write(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n");
+}
+
+void JsonLinesFile::AppendMembers(std::string_view members) {
+  // As Append writes it: no spaces, the time first.
+  m_line.assign(R"({"time":")");
+  m_line += UtcTimestamp().text;
+  m_line += '"';
+  if (!members.empty()) {
+    m_line += ',';
+    m_line += members;
+  }
+  m_line += "}\n";
+  Write(m_line);
+}
+
+void JsonLinesFile::Write(std::string_view line) {
   std::string reason;
-  if (TryWrite(text, reason) || m_failureLogged) return;
+  if (TryWrite(line, reason) || m_failureLogged) return;
   m_failureLogged = true;
   Log::Warning("cannot write " + m_path.string() + " (" + reason +
                "); later failures are not logged");
 }
 
-bool JsonLinesFile::TryWrite(const std::string& line, std::string& reason) const {
-  std::error_code error;
-  if (m_path.has_parent_path()) std::filesystem::create_directories(m_path.parent_path(), error);
-  if (error) {
-    reason = error.message();
-    return false;
+int JsonLinesFile::Open(std::string& reason) const {
+  // O_APPEND: lines of copies sharing the file never interleave.
+  constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC;
+  int fd = ::open(m_path.c_str(), kFlags, 0644);
+  // The folder is looked for only when it is missing, not at every line.
+  if (fd < 0 && errno == ENOENT && m_path.has_parent_path()) {
+    std::error_code error;
+    std::filesystem::create_directories(m_path.parent_path(), error);
+    if (error) {
+      reason = error.message();
+      return -1;
+    }
+    fd = ::open(m_path.c_str(), kFlags, 0644);
   }
-  // One write of the whole line with O_APPEND: lines of copies sharing the file never interleave.
-  const int fd = ::open(m_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    reason = std::strerror(errno);
-    return false;
-  }
+  if (fd < 0) reason = std::strerror(errno);
+  return fd;
+}
+
+bool JsonLinesFile::TryWrite(std::string_view line, std::string& reason) const {
+  const int fd = Open(reason);
+  if (fd < 0) return false;
   const bool appended = AppendWhole(fd, line, reason);
   // Some file systems report a failed write only at close (NFS, quota).
   if (::close(fd) != 0 && appended) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -18,14 +19,23 @@ class JsonLinesFile {
 
   // Writes the record's fields after the time stamp. Allocates; meant for rare events.
   void Append(const nlohmann::ordered_json& record);
+  // The same for fields the caller has written as JSON members, without the braces
+  // ("\"event\":\"level_started\",\"level\":3"). Allocates nothing once a line of this length
+  // has been written and the folder exists.
+  void AppendMembers(std::string_view members);
 
   const std::filesystem::path& path() const { return m_path; }
 
  private:
+  // Logs the first failure.
+  void Write(std::string_view line);
   // False with the reason when the line could not be written.
-  bool TryWrite(const std::string& line, std::string& reason) const;
+  bool TryWrite(std::string_view line, std::string& reason) const;
+  // The file opened for appending, made with its folder when missing; -1 with the reason.
+  int Open(std::string& reason) const;
 
   std::filesystem::path m_path;
+  std::string m_line;  // kept, so that its room is reused line after line
   bool m_failureLogged = false;
 };
 

@@ -10,6 +10,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/ui/ShapeDistance.h"
+#include "engine/ui/ShapePainter.h"
 
 namespace engine {
 namespace {
@@ -26,7 +27,7 @@ constexpr float kHalfCell = SpriteFactory::kCellSize * 0.5f;
 constexpr float kPixel = 1.0f;
 
 float Coverage(float distance) {
-  return ShapeDistance::Coverage(distance, kPixel);
+  return ShapePainter::Coverage(distance, kPixel);
 }
 
 float Star(vec2 p, float outer, float inner) {
@@ -128,25 +129,6 @@ vec4 Paint(SpriteFactory::Shape shape, vec2 p) {
   return vec4(0.0f);
 }
 
-std::uint8_t ToByte(float channel) {
-  return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
-void DrawCell(SpriteFactory::Shape shape, int cellX, int cellY, int atlasWidth,
-              std::vector<std::uint8_t>& pixels) {
-  for (int y = 0; y < SpriteFactory::kCellSize; ++y) {
-    for (int x = 0; x < SpriteFactory::kCellSize; ++x) {
-      const vec2 p(static_cast<float>(x) + 0.5f - kHalfCell,
-                   static_cast<float>(y) + 0.5f - kHalfCell);
-      const vec4 colour = Paint(shape, p);
-      const std::size_t at =
-          (static_cast<std::size_t>(cellY + y) * atlasWidth + static_cast<std::size_t>(cellX + x)) *
-          4;
-      for (int c = 0; c < 4; ++c) pixels[at + c] = ToByte(colour[c]);
-    }
-  }
-}
-
 bool IsSliced(SpriteFactory::Shape shape) {
   return shape == SpriteFactory::Shape::RoundedPanel || shape == SpriteFactory::Shape::Button;
 }
@@ -163,7 +145,10 @@ SpriteFactory::SpriteFactory() {
     const auto shape = static_cast<Shape>(i);
     const int cellX = (i % kColumns) * kCellSize;
     const int cellY = (i / kColumns) * kCellSize;
-    DrawCell(shape, cellX, cellY, width, pixels);
+    const auto picture = [shape](vec2 pixelCentre) {
+      return Paint(shape, pixelCentre - kHalfCell);
+    };
+    ShapePainter::Paint(picture, {cellX, cellY, kCellSize}, width, pixels);
     Sprite& sprite = m_sprites[i];
     sprite.texture = m_atlas;
     sprite.rect = {glm::vec2(cellX, cellY), glm::vec2(kCellSize)};

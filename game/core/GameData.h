@@ -8,10 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "game/core/DataFileReader.h"
+#include "game/core/GameDataDocument.h"
 
 namespace game {
 
@@ -66,11 +66,12 @@ class GameData {
   }
 
   // T's section of the source's file after logging every fault found in it, or null when the
-  // file or the section is unreadable or T finds that what is left cannot work.
+  // file or the section is unreadable or T finds that what is left cannot work. The sections
+  // share one parse of the file (GameDataDocument).
   template <class T>
   static std::shared_ptr<T> Read(const engine::AssetSource& source) {
-    const std::optional<nlohmann::json> document = engine::JsonFile::Read(source.path);
-    if (!document) return nullptr;
+    const std::shared_ptr<const nlohmann::json> document = GameDataDocument::Read(source);
+    if (document == nullptr) return nullptr;
     DataFileReader reader(source);
     const nlohmann::json* section = Find(reader, *document, T::kSection);
     if (section == nullptr) return nullptr;

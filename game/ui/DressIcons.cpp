@@ -15,6 +15,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/ui/ShapeDistance.h"
+#include "engine/ui/ShapePainter.h"
 #include "game/character/model/MedusaDresses.h"
 #include "game/character/model/MedusaMaterials.h"
 
@@ -86,7 +87,7 @@ float Distance(vec2 p, const Polygon& shape) {
 }
 
 float Coverage(float distance) {
-  return ShapeDistance::Coverage(distance, kPixel);
+  return engine::ShapePainter::Coverage(distance, kPixel);
 }
 
 // One point of a picture: the badge with a dress of an outline on it in its cloth, a sticker's
@@ -147,7 +148,8 @@ vec4 Tunic(vec2 p) {
                                             {0.26f, 0.0f},
                                             {0.38f, -0.36f},
                                             {0.0f, -0.36f}});
-  float outline = Distance(p, kOutline);
+  const float body = Distance(p, kOutline);
+  float outline = body;
   for (const float x : {-0.11f, 0.11f}) {
     outline = std::min(outline, ShapeDistance::Stroke(p, {x, -0.3f}, {x * 1.1f, -0.68f}, 0.06f));
   }
@@ -156,7 +158,7 @@ vec4 Tunic(vec2 p) {
     paint.Part(ShapeDistance::Stroke(p, {x, -0.36f}, {x * 1.1f, -0.68f}, 0.045f), kSkin);
     paint.Part(ShapeDistance::Box(p - vec2{x * 1.1f, -0.68f}, {0.06f, 0.035f}), kTunic.leather);
   }
-  paint.Part(Distance(p, kOutline), kTunic.cloth);
+  paint.Part(body, kTunic.cloth);
   paint.Part(ShapeDistance::Box(p - vec2{0.0f, -0.33f}, {0.5f, 0.04f}), kTunic.trim);
   for (const float side : {-1.0f, 1.0f}) {
     paint.Part(ShapeDistance::Stroke(p, {0.55f * side, 0.33f}, {0.45f * side, 0.17f}, 0.035f),
@@ -239,24 +241,6 @@ vec4 Armour(vec2 p) {
 constexpr std::array kDresses = {Chiton, Tunic, Gown, Armour};
 static_assert(kDresses.size() == MedusaMaterials::kDressLevels);
 
-std::uint8_t ToByte(float channel) {
-  return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
-void DrawCell(vec4 (*dress)(vec2), int cellX, int atlasWidth, std::vector<std::uint8_t>& pixels) {
-  for (int y = 0; y < DressIcons::kCellSize; ++y) {
-    for (int x = 0; x < DressIcons::kCellSize; ++x) {
-      const vec2 p =
-          (vec2(static_cast<float>(x), static_cast<float>(y)) + 0.5f - kHalfCell) * kPixel;
-      // Outside the rim only the edge's colour matters, for filtering.
-      const vec4 colour = glm::length(p) > kRimRadius + 2.0f * kPixel ? vec4(kRim, 0.0f) : dress(p);
-      const std::size_t at =
-          (static_cast<std::size_t>(y) * atlasWidth + static_cast<std::size_t>(cellX + x)) * 4;
-      for (int c = 0; c < 4; ++c) pixels[at + c] = ToByte(colour[c]);
-    }
-  }
-}
-
 std::vector<engine::Sprite> Draw() {
   constexpr int kCellSize = DressIcons::kCellSize;
   const int width = kCellSize * static_cast<int>(kDresses.size());
@@ -267,7 +251,11 @@ std::vector<engine::Sprite> Draw() {
   sprites.reserve(kDresses.size());
   for (std::size_t level = 0; level < kDresses.size(); ++level) {
     const int cellX = static_cast<int>(level) * kCellSize;
-    DrawCell(kDresses[level], cellX, width, pixels);
+    const auto dress = kDresses[level];
+    const auto picture = [dress](vec2 pixelCentre) {
+      return dress((pixelCentre - kHalfCell) * kPixel);
+    };
+    engine::ShapePainter::Paint(picture, {cellX, 0, kCellSize}, width, pixels);
     engine::Sprite& sprite = sprites.emplace_back();
     sprite.texture = atlas;
     sprite.rect = {glm::vec2(static_cast<float>(cellX), 0.0f), glm::vec2(kCellSize)};

@@ -11,6 +11,7 @@
 #include "engine/platform/Analytics.h"
 #include "engine/platform/DesktopAnalytics.h"
 #include "engine/platform/RecordingAnalytics.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/TempDirectory.h"
 
 namespace engine {
@@ -60,6 +61,26 @@ TEST_F(AnalyticsTest, DesktopAppendsOneJsonLineAReportWithTimeEventAndLevel) {
   const std::string time = records[0]["time"];
   EXPECT_EQ(time.size(), 24u);
   EXPECT_EQ(time.back(), 'Z');
+}
+
+// A level's end reports from inside a frame: the report's line is built in kept room, and the
+// folder is looked for only when it has gone.
+TEST_F(AnalyticsTest, DesktopReportAllocatesNothingOnceTheFileIsThereAndRemakesAGoneFolder) {
+  const std::filesystem::path data = folder.path() / "data";
+  DesktopAnalytics desktop(data);
+  desktop.ReportLevel(LevelProgress::Completed, 12);
+  const std::uint64_t before = AllocationCounter::count();
+  desktop.ReportLevel(LevelProgress::Started, 13);
+  desktop.ReportLevel(LevelProgress::Failed, 13);
+  EXPECT_EQ(AllocationCounter::count() - before, 0u);
+  EXPECT_EQ(ReadJsonLines(data / "analytics.jsonl").size(), 3u);
+
+  std::filesystem::remove_all(data);
+  desktop.ReportLevel(LevelProgress::Started, 14);
+  const auto records = ReadJsonLines(data / "analytics.jsonl");
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0]["event"], "level_started");
+  EXPECT_EQ(records[0]["level"], 14);
 }
 
 TEST_F(AnalyticsTest, DesktopWithUnwritableFolderLogsOnceAndGoesOn) {

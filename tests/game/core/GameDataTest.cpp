@@ -1,6 +1,9 @@
 #include "game/core/GameData.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/core/GameDataDocument.h"
 #include "tests/support/TempDirectory.h"
 
 namespace game {
@@ -135,6 +140,63 @@ TEST_F(GameDataFile, LoadReadsTheFileOfTheResourcesFolderOnceAndRetriesAfterAFau
   EXPECT_EQ(first->speed, 2.0f);
   Write(R"({"pace": {"speed": 9}})");
   EXPECT_EQ(GameData::Load<Pace>(), first);
+}
+
+// Every section the game reads is read from one parse of the file, and a file edited since (to
+// the same length, within the same clock tick) is parsed anew.
+TEST_F(GameDataFile, SectionsShareOneParseOfTheFileUntilItsBytesChange) {
+  Write(R"({"pace": {"speed": 3}, "stops": [1]})");
+  const auto first = GameDataDocument::Read({path, "game"});
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(GameDataDocument::Read({path, "game"}), first);
+  Write(R"({"pace": {"speed": 4}, "stops": [1]})");
+  const auto pace = GameData::Read<Pace>({path, "game"});
+  ASSERT_NE(pace, nullptr);
+  EXPECT_EQ(pace->speed, 4.0f);
+  EXPECT_NE(GameDataDocument::Read({path, "game"}), first);
+}
+
+// A broken file says why once, not once a section; the next scene build, a frame later, says it
+// again, so that each level's log explains its built-in values.
+TEST_F(GameDataFile, FileThatCannotBeReadOrParsedLogsItsErrorOnceAFrame) {
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    const char* error;
+  } cases[] = {
+      {"cut short", [this] { Write(R"({"pace": {"speed": )"); }, "syntax error"},
+      {"a folder", [this] { std::filesystem::create_directory(path); }, "not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(path);
+    c.make();
+    engine::Time::Reset();
+    const engine::LogCapture log;
+    const auto errors = [&log, &c] {
+      return std::count_if(log.lines().begin(), log.lines().end(), [&c](const auto& line) {
+        return line.text.find(c.error) != std::string::npos;
+      });
+    };
+    EXPECT_EQ(GameData::Read<Pace>({path, "game"}), nullptr);
+    EXPECT_EQ(GameData::Read<Stops>({path, "game"}), nullptr);
+    EXPECT_EQ(errors(), 1);
+    engine::Time::BeginFrame(1.0f / 60.0f);
+    EXPECT_EQ(GameData::Read<Stops>({path, "game"}), nullptr);
+    EXPECT_EQ(errors(), 2);
+  }
+  engine::Time::Reset();
+}
+
+// The program's way in: the sections the game plays with their built-in values say why, once.
+TEST_F(GameDataFile, BrokenFileLoadedThroughTheResourcesFolderSaysWhyOnce) {
+  Write(R"({"pace": {"speed": )");
+  const engine::LogCapture log;
+  EXPECT_EQ(GameData::LoadOrBuiltIn<Pace>().speed, 1.0f);
+  EXPECT_EQ(GameData::Load<Stops>(), nullptr);
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_NE(log.lines()[0].text.find("syntax error"), std::string::npos);
+  EXPECT_EQ(log.lines()[1].text, "game data: \"pace\": using the built-in values");
 }
 
 }  // namespace
