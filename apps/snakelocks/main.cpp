@@ -82,10 +82,11 @@ void ReportNoDisplay() {
 
 void PrintSummary(const engine::Application& app, std::size_t objects) {
   std::printf(
-      "snakelocks: %d frames, %.2f s of game time, %zu objects, %d errors, assets in %s, data in "
-      "%s\n",
+      "snakelocks: %d frames, %.2f s of game time, %zu objects, %d errors, frame simulation mean "
+      "%.2f ms, worst %.2f ms, assets in %s, data in %s\n",
       engine::Time::frameCount(), static_cast<double>(engine::Time::time()), objects,
-      engine::Log::errorCount(), app.options().assetsDirectory.string().c_str(),
+      engine::Log::errorCount(), app.simulationTimes().meanMilliseconds(),
+      app.simulationTimes().worstMilliseconds(), app.options().assetsDirectory.string().c_str(),
       app.options().dataDirectory.string().c_str());
 }
 

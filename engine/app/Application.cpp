@@ -128,6 +128,7 @@ void Application::RunFrame() {
   if (!m_scene) LoadScene({});
   Input::Poll();
   const int steps = Time::BeginFrame(NextFrameSeconds());
+  m_simulationTimes.Start();
   m_scene->RunStarts();
   RunFixedSteps(steps);
   m_scene->RunStarts();
@@ -140,6 +141,7 @@ void Application::RunFrame() {
   AdvanceEffectsAndRender();
   m_scene->EndFrame();
   PlayerPrefs::CommitIfDirty();
+  m_simulationTimes.Stop();
 }
 
 // Button clicks run inside the UI's update, after LateUpdate, where the frame's layout is final.
@@ -147,7 +149,10 @@ void Application::AdvanceEffectsAndRender() {
   ParticleSystem::AdvanceAll(Time::deltaTime());
   TrailRenderer::AdvanceAll(Time::deltaTime());
   m_ui.Update({Screen::width(), Screen::height()}, m_options.buildFrames);
-  if (m_options.buildFrames) m_renderer.Render(*m_scene, *m_renderBackend);
+  if (!m_options.buildFrames) return;
+  m_simulationTimes.Pause();
+  m_renderer.Render(*m_scene, *m_renderBackend);
+  m_simulationTimes.Resume();
 }
 
 void Application::RunFrames(int count) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/app/FrameTimer.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -75,6 +76,9 @@ class Application {
   void SetRenderBackend(std::unique_ptr<RenderBackend> backend);
 
   const ApplicationOptions& options() const { return m_options; }
+  // How long the frames run so far took to simulate: everything a frame does but wait for its
+  // time, draw and swap.
+  const FrameTimer& simulationTimes() const { return m_simulationTimes; }
   // $XDG_DATA_HOME/snakelocks, else ~/.local/share/snakelocks, else ./snakelocks-data.
   static std::filesystem::path DefaultDataDirectory();
 
@@ -96,6 +100,7 @@ class Application {
   Renderer m_renderer;
   std::unique_ptr<Scene> m_scene;
   std::chrono::steady_clock::time_point m_lastFrameStart;
+  FrameTimer m_simulationTimes;
   bool m_firstFrame = true;
   bool m_shutDown = false;
   static inline std::atomic<bool> s_quitRequested = false;

@@ -12,6 +12,16 @@ namespace {
 
 // How far a body may have sunk into a floor and still be set on top of it, in world units.
 constexpr float kRestSkin = 0.05f;
+// The walks over every volume or contact ask for a volume's memory this many entries before
+// they reach it, and for its object's when the volume itself has arrived: each volume and its
+// object lie elsewhere on the heap, and a long track holds thousands, so waiting for each in
+// turn would cost more than the work on it.
+constexpr std::size_t kPrefetchDistance = 8;
+constexpr std::size_t kObjectPrefetchDistance = 4;
+
+void Prefetch(const void* memory) {
+  __builtin_prefetch(memory);
+}
 
 }  // namespace
 
@@ -47,7 +57,7 @@ void PhysicsWorld::Register(Collider& collider) {
   proxy.serial = m_nextSerial++;
   proxy.bodyEpoch = 0;
   proxy.takesPart = false;
-  proxy.ancestry.reserve(ColliderProxy::kAncestryRoom);
+  proxy.ancestryDepth = ColliderProxy::kAncestryUnknown;
   collider.m_world = this;
   collider.m_slot = slot;
   m_broadphase.Add(slot, proxy.serial, collider.layer());
@@ -120,11 +130,14 @@ void PhysicsWorld::RefreshVolumes() {
   }
   m_solids.clear();
   for (std::uint32_t slot = 0; slot < m_proxies.size(); ++slot) {
+    PrefetchVolume(slot + kPrefetchDistance);
+    PrefetchObject(slot + kObjectPrefetchDistance);
     ColliderProxy& proxy = m_proxies[slot];
     proxy.takesPart = proxy.collider != nullptr && proxy.collider->takesPart();
     if (!proxy.takesPart) continue;
     proxy.layer = proxy.collider->layer();
     proxy.isTrigger = proxy.collider->isTrigger();
+    proxy.switchOffs = proxy.collider->m_switchOffs;
     proxy.body = NearestBody(proxy);
     proxy.box = proxy.collider->worldBox();
     proxy.bounds = proxy.box.Bounds();
@@ -136,21 +149,48 @@ void PhysicsWorld::RefreshVolumes() {
   }
 }
 
+void PhysicsWorld::PrefetchVolume(std::size_t slot) const {
+  if (slot >= m_proxies.size()) return;
+  if (const Collider* collider = m_proxies[slot].collider) {
+    Prefetch(collider);
+    Prefetch(&collider->m_enabled);
+  }
+}
+
+void PhysicsWorld::PrefetchObject(std::size_t slot) const {
+  if (slot >= m_proxies.size()) return;
+  if (const Collider* collider = m_proxies[slot].collider) {
+    Prefetch(&collider->gameObject());
+  }
+}
+
+void PhysicsWorld::PrefetchPairsAhead(const std::vector<ContactPair>& pairs, std::size_t i) const {
+  if (i + kPrefetchDistance < pairs.size()) {
+    for (const std::uint32_t slot : pairs[i + kPrefetchDistance].slots) PrefetchVolume(slot);
+  }
+  if (i + kObjectPrefetchDistance < pairs.size()) {
+    for (const std::uint32_t slot : pairs[i + kObjectPrefetchDistance].slots) PrefetchObject(slot);
+  }
+}
+
 // Looking the body up walks components with dynamic casts, so the answer is kept until a
 // body comes or goes or the volume's chain of ancestors changes.
 Rigidbody* PhysicsWorld::NearestBody(ColliderProxy& proxy) {
   const Transform* link = &proxy.collider->transform();
   std::size_t depth = 0;
-  bool same = proxy.bodyEpoch == m_bodyEpoch;
+  bool same =
+      proxy.bodyEpoch == m_bodyEpoch && proxy.ancestryDepth != ColliderProxy::kAncestryUnknown;
   for (; same && link != nullptr; link = link->parent(), ++depth) {
-    same = depth < proxy.ancestry.size() && proxy.ancestry[depth] == link;
+    same = depth < proxy.ancestryDepth && proxy.ancestry[depth] == link;
   }
-  same = same && depth == proxy.ancestry.size();
+  same = same && depth == proxy.ancestryDepth;
   if (same && (proxy.body == nullptr || !proxy.body->destroyRequested())) return proxy.body;
-  proxy.ancestry.clear();
-  for (link = &proxy.collider->transform(); link != nullptr; link = link->parent()) {
-    proxy.ancestry.push_back(link);
+  depth = 0;
+  for (link = &proxy.collider->transform(); link != nullptr; link = link->parent(), ++depth) {
+    if (depth < ColliderProxy::kAncestryRoom) proxy.ancestry[depth] = link;
   }
+  proxy.ancestryDepth = depth <= ColliderProxy::kAncestryRoom ? static_cast<std::uint8_t>(depth)
+                                                              : ColliderProxy::kAncestryUnknown;
   proxy.bodyEpoch = m_bodyEpoch;
   Rigidbody* body = proxy.collider->attachedRigidbody();
   return body != nullptr && body->m_world == this ? body : nullptr;
@@ -204,8 +244,11 @@ void PhysicsWorld::MoveBodyVolumes() {
   }
 }
 
+// No behaviour runs between the refresh of the volumes and here, so what the refresh read of
+// them still holds: the contacts are checked on the proxies alone, without a visit to every
+// volume in contact.
 void PhysicsWorld::FindContacts() {
-  m_contacts.DropBroken([this](const ContactPair& pair) { return Intact(pair); });
+  m_contacts.DropBroken([this](const ContactPair& pair) { return IntactSinceRefresh(pair); });
   m_broadphase.FindPairs(m_proxies, m_layers, m_candidates);
   m_found.clear();
   for (const SweepAndPrune::Pair& candidate : m_candidates) {
@@ -235,9 +278,20 @@ ContactPair PhysicsWorld::MakePair(std::uint32_t slotA, std::uint32_t slotB, boo
   ContactPair pair;
   pair.key = (static_cast<std::uint64_t>(a.serial) << 32) | b.serial;
   pair.slots = {slotA, slotB};
-  pair.switchOffs = {a.collider->m_switchOffs, b.collider->m_switchOffs};
+  pair.switchOffs = {a.switchOffs, b.switchOffs};
   pair.touching = touching;
   return pair;
+}
+
+bool PhysicsWorld::IntactSinceRefresh(const ContactPair& pair) const {
+  for (int side = 0; side < 2; ++side) {
+    const ColliderProxy& proxy = m_proxies[pair.slots[side]];
+    if (proxy.serial != pair.serial(side) || !proxy.takesPart ||
+        proxy.switchOffs != pair.switchOffs[side]) {
+      return false;
+    }
+  }
+  return true;
 }
 
 bool PhysicsWorld::Intact(const ContactPair& pair) const {
@@ -253,7 +307,9 @@ bool PhysicsWorld::Intact(const ContactPair& pair) const {
 
 // Callbacks may register volumes, which can move the proxies: nothing is held across a call.
 void PhysicsWorld::Deliver(const std::vector<ContactPair>& pairs, Hook hook) {
-  for (const ContactPair& pair : pairs) {
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    PrefetchPairsAhead(pairs, i);
+    const ContactPair& pair = pairs[i];
     for (int side = 0; side < 2; ++side) {
       Collider& self = *m_proxies[pair.slots[side]].collider;
       Collider& other = *m_proxies[pair.slots[1 - side]].collider;
@@ -267,7 +323,7 @@ void PhysicsWorld::Deliver(const std::vector<ContactPair>& pairs, Hook hook) {
 }
 
 // The list stays put during the calls: only this world refreshes it, between calls.
-void PhysicsWorld::DeliverTo(const std::vector<Behaviour*>& receivers, Hook hook, Collider& other,
+void PhysicsWorld::DeliverTo(std::span<Behaviour* const> receivers, Hook hook, Collider& other,
                              const ContactPair& pair) {
   for (Behaviour* behaviour : receivers) {
     if (!Intact(pair)) return;

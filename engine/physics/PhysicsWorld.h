@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/physics/Aabb.h"
@@ -70,6 +72,13 @@ class PhysicsWorld {
   // Run it right after Scene::RunFixedUpdate. Allocates nothing once its lists have grown.
   void Step(float dt);
 
+  // What the last step's broadphase handed on, and how many of those pairs were in contact.
+  struct StepCounts {
+    std::size_t candidates = 0;
+    std::size_t contacts = 0;
+  };
+  StepCounts lastStepCounts() const { return {m_candidates.size(), m_found.size()}; }
+
  private:
   friend class Collider;
   friend class Rigidbody;
@@ -92,6 +101,12 @@ class PhysicsWorld {
   void RemoveUnregisteredBodies();
   void RefreshVolumes();
   Rigidbody* NearestBody(ColliderProxy& proxy);
+  // Asks for the memory of the volume in the slot (if any) ahead of its use.
+  void PrefetchVolume(std::size_t slot) const;
+  // Asks for the memory of its object; the volume's own should be there already.
+  void PrefetchObject(std::size_t slot) const;
+  // The same for the volumes of the pairs that come after the one at index i.
+  void PrefetchPairsAhead(const std::vector<ContactPair>& pairs, std::size_t i) const;
   void IntegrateBodies(float dt);
   std::optional<float> FloorBeneath(const Rigidbody& body, const Aabb& bounds,
                                     const glm::vec3& displacement) const;
@@ -99,9 +114,12 @@ class PhysicsWorld {
   void FindContacts();
   bool Meet(const ColliderProxy& a, const ColliderProxy& b, bool* touching) const;
   ContactPair MakePair(std::uint32_t slotA, std::uint32_t slotB, bool touching) const;
+  // Both volumes still take part, switched on without a break since the pair was found.
   bool Intact(const ContactPair& pair) const;
+  // The same as the refresh of the volumes at the step's start saw it.
+  bool IntactSinceRefresh(const ContactPair& pair) const;
   void Deliver(const std::vector<ContactPair>& pairs, Hook hook);
-  void DeliverTo(const std::vector<Behaviour*>& receivers, Hook hook, Collider& other,
+  void DeliverTo(std::span<Behaviour* const> receivers, Hook hook, Collider& other,
                  const ContactPair& pair);
 
   static inline PhysicsWorld* s_current = nullptr;

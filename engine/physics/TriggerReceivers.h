@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "engine/core/ObjectHandle.h"
@@ -14,22 +16,25 @@ class GameObject;
 // takes a dynamic cast per component, and an object's components rarely change.
 class TriggerReceivers {
  public:
-  // Receivers the list makes room for when its volume is made, so that the first contact
-  // during play does not go to the heap.
-  static constexpr std::size_t kFirstRoom = 4;
-
-  TriggerReceivers() { m_behaviours.reserve(kFirstRoom); }
+  // Receivers held in place, beside the volume: a contact's delivery reads no other memory for
+  // them, and the first contact during play does not go to the heap.
+  static constexpr std::size_t kInPlace = 4;
 
   // The object's behaviours that override a trigger hook, in component order. Looked up again
   // when the object or its components changed: components are only ever appended or removed,
-  // so the count and the newest one's handle tell.
-  const std::vector<Behaviour*>& Of(const GameObject& object);
+  // so the count and the newest one's handle tell. Valid until the next call.
+  std::span<Behaviour* const> Of(const GameObject& object);
 
  private:
+  void Collect(const GameObject& object);
+
   const GameObject* m_object = nullptr;
   std::size_t m_componentCount = 0;
   ObjectHandle m_newest;
-  std::vector<Behaviour*> m_behaviours;
+  std::array<Behaviour*, kInPlace> m_inPlace{};
+  std::size_t m_count = 0;
+  // Every receiver, when there are more than kInPlace.
+  std::vector<Behaviour*> m_many;
 };
 
 }  // namespace engine
