@@ -115,6 +115,7 @@ void Renderer::CollectMeshes(const Scene& scene) {
   const Frustum frustum(m_frame.projection * m_frame.view);
   m_opaque.clear();
   m_transparent.clear();
+  ReserveMeshes();
   for (MeshRenderer* renderer : RenderRegistry<MeshRenderer>::items()) {
     if (renderer->isActiveAndEnabled() && InScene(*renderer, scene)) AddMesh(*renderer, frustum);
   }
@@ -131,6 +132,20 @@ void Renderer::CollectMeshes(const Scene& scene) {
     return DrawKey(a.draw) < DrawKey(b.draw);
   });
   AppendGrouped(m_transparent, m_frame.transparent);
+}
+
+// Room for every material slot of every mesh renderer, drawn or not: a frame with more of them in
+// view than any before still allocates nothing; the room grows only as renderers are made.
+void Renderer::ReserveMeshes() {
+  std::size_t slots = 0;
+  for (const MeshRenderer* renderer : RenderRegistry<MeshRenderer>::items()) {
+    slots += renderer->sharedMaterials().size();
+  }
+  m_opaque.reserve(slots);
+  m_transparent.reserve(slots);
+  m_frame.instances.reserve(slots);
+  m_frame.opaque.reserve(slots);
+  m_frame.transparent.reserve(slots);
 }
 
 void Renderer::AddMesh(MeshRenderer& renderer, const Frustum& frustum) {

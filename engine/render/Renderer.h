@@ -51,6 +51,7 @@ class Renderer {
   // mesh, sub-mesh and texture.
   void AppendGrouped(const std::vector<MeshEntry>& entries, std::vector<MeshDraw>& draws);
   void CollectParticles(const Scene& scene, bool withCanvas);
+  void ReserveMeshes();
   void ReserveParticles();
   void CollectTrails(const Scene& scene);
   void ReserveTrails();
