@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include <glm/common.hpp>
+
 namespace engine {
 
 void BatchBuilder::Clear() {
@@ -45,9 +47,16 @@ void BatchBuilder::Append(const UiMesh& mesh, const MeshPaint& paint) {
   if (mesh.empty()) return;
   QuadBatch& batch = BatchFor(paint);
   const auto base = static_cast<std::uint32_t>(batch.vertices.size());
-  for (const UiMeshVertex& vertex : mesh.vertices()) {
+  const bool snapGlyphs = paint.flat && paint.alphaOnlyTexture;
+  const std::vector<UiMeshVertex>& vertices = mesh.vertices();
+  glm::vec3 snap(0.0f);
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const UiMeshVertex& vertex = vertices[i];
     glm::vec3 position = paint.toBatch * glm::vec4(vertex.position, 0.0f, 1.0f);
     if (paint.flat) position.z = 0.0f;
+    // A text's mesh is quads of four corners each; the first corner decides the quad's move.
+    if (snapGlyphs && i % 4 == 0) snap = glm::round(position) - position;
+    if (snapGlyphs) position += snap;
     batch.vertices.push_back(
         {position, vertex.uv, vertex.effect ? paint.effectColour : paint.colour});
   }

@@ -25,7 +25,9 @@ struct MeshPaint {
   // Graphics of one group share the batches' model matrix; a new group starts a new batch.
   int group = 0;
   glm::mat4 model{1.0f};
-  // Canvas batches are flat: their z is dropped.
+  // Canvas batches are flat: their z is dropped, and each glyph quad of a text (an alpha-only
+  // texture) is moved by under half a pixel to start on a whole pixel, so that the glyph's
+  // texels meet the screen's pixels instead of being smeared between two.
   bool flat = true;
 };
 

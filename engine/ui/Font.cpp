@@ -3,6 +3,7 @@
 #include <stb/stb_truetype.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <utility>
@@ -15,8 +16,8 @@ namespace {
 // Transparent pixels around each glyph in the atlas, so filtering never reaches a neighbour.
 constexpr int kPadding = 3;
 
-std::uint64_t GlyphKey(int glyphIndex, int bucket) {
-  return (static_cast<std::uint64_t>(glyphIndex) << 16) | static_cast<std::uint64_t>(bucket);
+std::uint64_t GlyphKey(int glyphIndex, int pixels) {
+  return (static_cast<std::uint64_t>(glyphIndex) << 16) | static_cast<std::uint64_t>(pixels);
 }
 
 }  // namespace
@@ -58,6 +59,9 @@ bool Font::Init() {
   m_lineHeight = static_cast<float>(ascent - descent + lineGap) * m_emScale;
   m_atlas = std::make_unique<Texture>(kAtlasSize, kAtlasSize, "glyphs of " + m_name);
   m_atlas->wrap = Texture::Wrap::Clamp;
+  // Glyphs are drawn at the size they were rasterised at: smaller copies would only blur them,
+  // and making them again over the whole atlas for every new glyph costs.
+  m_atlas->mipmaps = false;
   m_glyphIndices.Reserve(kCharacterRoom);
   m_glyphs.Reserve(kGlyphRoom);
   ClearAtlas();
@@ -84,20 +88,19 @@ float Font::Kerning(char32_t left, char32_t right) {
   return static_cast<float>(kerning) * m_emScale;
 }
 
-int Font::BucketFor(float pixelsPerEm) {
-  for (const int bucket : kBuckets) {
-    if (static_cast<float>(bucket) >= pixelsPerEm) return bucket;
-  }
-  return kBuckets.back();
+int Font::RasterPixels(float pixelsPerEm) {
+  if (!(pixelsPerEm > static_cast<float>(kSmallestPixels))) return kSmallestPixels;
+  if (pixelsPerEm >= static_cast<float>(kLargestPixels)) return kLargestPixels;
+  return static_cast<int>(std::lround(pixelsPerEm));
 }
 
 const Font::Glyph* Font::GetGlyph(char32_t codepoint, float pixelsPerEm) {
-  const int bucket = BucketFor(pixelsPerEm);
+  const int pixels = RasterPixels(pixelsPerEm);
   const int glyphIndex = GlyphIndex(codepoint);
-  const std::uint64_t key = GlyphKey(glyphIndex, bucket);
+  const std::uint64_t key = GlyphKey(glyphIndex, pixels);
   if (const Glyph* found = m_glyphs.Find(key)) return found;
   Glyph glyph;
-  if (!Rasterise(glyphIndex, bucket, glyph)) {
+  if (!Rasterise(glyphIndex, pixels, glyph)) {
     // Full: start the atlas afresh, at most once a frame so that a frame showing more than the
     // atlas holds drops some glyphs instead of clearing again and again.
     if (m_clearedThisFrame) {
@@ -110,13 +113,13 @@ const Font::Glyph* Font::GetGlyph(char32_t codepoint, float pixelsPerEm) {
     }
     ClearAtlas();
     m_clearedThisFrame = true;
-    if (!Rasterise(glyphIndex, bucket, glyph)) return nullptr;
+    if (!Rasterise(glyphIndex, pixels, glyph)) return nullptr;
   }
   return &m_glyphs.Insert(key, glyph);
 }
 
-bool Font::Rasterise(int glyphIndex, int bucket, Glyph& glyph) {
-  const float scale = m_emScale * static_cast<float>(bucket);
+bool Font::Rasterise(int glyphIndex, int pixels, Glyph& glyph) {
+  const float scale = m_emScale * static_cast<float>(pixels);
   int x0 = 0;
   int y0 = 0;
   int x1 = 0;
@@ -143,7 +146,7 @@ bool Font::Rasterise(int glyphIndex, int bucket, Glyph& glyph) {
                         glm::vec4(coverage));
     }
   }
-  const float perPixel = 1.0f / static_cast<float>(bucket);
+  const float perPixel = 1.0f / static_cast<float>(pixels);
   glyph.boxMin = glm::vec2(x0 - kPadding, -y1 - kPadding) * perPixel;
   glyph.boxMax = glm::vec2(x1 + kPadding, -y0 + kPadding) * perPixel;
   glyph.uvMin = glm::vec2(cellX, cellY) / static_cast<float>(kAtlasSize);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -19,9 +18,9 @@ namespace engine {
 enum class FontStyle : std::uint8_t { Regular, Bold };
 
 // A TrueType face whose glyphs are rasterised on demand into one glyph atlas (coverage in every
-// channel), at a few pixel sizes so that texts stay crisp from small labels to titles: a glyph
-// is drawn from the smallest bucket at least as large as it shows on screen. Metrics are in em
-// units (multiply by the font size). Main thread only.
+// channel), at the whole number of pixels per em they show at, so that a glyph's texels meet
+// the screen's pixels one to one and texts stay crisp from small labels to titles. Metrics are
+// in em units (multiply by the font size). Main thread only.
 class Font {
  public:
   // One rasterised glyph: its quad around the pen on the baseline (em units, y up, padding
@@ -34,9 +33,11 @@ class Font {
     bool visible = false;  // false for spaces and glyphs without outline
   };
 
-  // Pixel sizes (pixels per em) that glyphs are rasterised at.
-  static constexpr std::array<int, 12> kBuckets = {12, 16, 20, 24, 32,  40,
-                                                   48, 64, 80, 96, 128, 160};
+  // The range of pixel sizes (pixels per em) glyphs are rasterised at: smaller texts are drawn
+  // from the smallest, larger ones magnified from the largest, which keeps a glyph well within
+  // the atlas.
+  static constexpr int kSmallestPixels = 6;
+  static constexpr int kLargestPixels = 160;
   static constexpr int kAtlasSize = 1024;
 
   // Reads a font file; nullptr and an error line when it cannot be read or is no TrueType font.
@@ -68,14 +69,15 @@ class Font {
   // Lets the atlas be emptied once more when it fills up; call once a frame.
   void BeginFrame() { m_clearedThisFrame = false; }
 
-  // The bucket for a pixel size: the smallest at least as large, else the largest.
-  static int BucketFor(float pixelsPerEm);
+  // The pixel size a text shown at pixelsPerEm is rasterised at: the nearest whole number of
+  // pixels within [kSmallestPixels, kLargestPixels] (the smallest for a size that is no number).
+  static int RasterPixels(float pixelsPerEm);
 
  private:
   Font(std::vector<unsigned char> data, std::string name);
   bool Init();
   int GlyphIndex(char32_t codepoint);
-  bool Rasterise(int glyphIndex, int bucket, Glyph& glyph);
+  bool Rasterise(int glyphIndex, int pixels, Glyph& glyph);
   bool Reserve(int width, int height, int& x, int& y);
   void ClearAtlas();
 
@@ -87,11 +89,11 @@ class Font {
   float m_descent = 0.0f;
   float m_lineHeight = 0.0f;
   // Sorted tables with room made at load, so that a glyph first shown in play costs no
-  // allocation: the characters of a game's texts, and each of them at a few buckets.
+  // allocation: the characters of a game's texts, and each of them at a few pixel sizes.
   static constexpr std::size_t kCharacterRoom = 256;
   static constexpr std::size_t kGlyphRoom = 1024;
   SortedMap<char32_t, int> m_glyphIndices;
-  SortedMap<std::uint64_t, Glyph> m_glyphs;  // by glyph index and bucket
+  SortedMap<std::uint64_t, Glyph> m_glyphs;  // by glyph index and pixel size
   std::unique_ptr<Texture> m_atlas;
   std::vector<unsigned char> m_scratch;
   int m_shelfX = 0;

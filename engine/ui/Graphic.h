@@ -49,6 +49,8 @@ class Graphic : public Behaviour {
   void ReserveMesh(std::size_t quads) { m_mesh.Reserve(quads); }
   // The system this graphic is drawn by, or nullptr.
   UiSystem* system() const { return m_system; }
+  // Whether the last layout drew it in the world rather than on a screen canvas.
+  bool drawnInWorld() const { return m_drawnInWorld; }
 
   // Fills the empty mesh for the rectangle (local units, pivot at the origin); pixelsPerUnit is
   // how many screen pixels one local unit is expected to cover.
@@ -84,6 +86,7 @@ class Graphic : public Behaviour {
   std::uint32_t m_visitedFrame = 0;
   bool m_raycastTarget = true;
   bool m_meshDirty = true;
+  bool m_drawnInWorld = false;
 };
 
 }  // namespace engine

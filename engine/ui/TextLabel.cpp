@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/WorldPixelDensity.h"
 
 namespace engine {
 namespace {
@@ -131,7 +132,10 @@ void TextLabel::Layout(UiMesh& mesh, Font& font, const UiRect& rect, float pixel
                          : m_fontSize;
   m_renderedFontSize = size;
   m_layout.Arrange(size, rect, m_horizontal, m_vertical, m_wordWrap);
-  const float pixelsPerEm = size * pixelsPerUnit;
+  // World texts take a size off a short ladder: a track's labels, coming closer, would
+  // otherwise want every size there is and overflow the atlas.
+  const float pixelsPerEm =
+      drawnInWorld() ? WorldPixelDensity::GlyphPixels(size * pixelsPerUnit) : size * pixelsPerUnit;
   if (m_effect == Effect::Shadow) {
     AddCharacters(mesh, font, pixelsPerEm, m_effectDistance, true);
   } else if (m_effect == Effect::Outline) {

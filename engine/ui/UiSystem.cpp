@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontLocator.h"
 #include "engine/ui/Graphic.h"
@@ -266,7 +267,7 @@ void UiSystem::LayOut(glm::vec2 screenSize) {
     // A switched-off canvas still claims its graphics, so they do not draw in the world.
     const bool drawn = IsDrawn(canvas);
     Walk walk{canvas.scaleFactor(), drawn ? &state->items : nullptr, drawn ? &state->hits : nullptr,
-              0};
+              0, false};
     const glm::mat4 toScreen = glm::scale(glm::mat4(1.0f), glm::vec3(canvas.scaleFactor()));
     if (drawn && lowestDrawn) {
       m_canvasToScreen = toScreen * canvas.transform().worldToLocalMatrix();
@@ -288,6 +289,7 @@ void UiSystem::LayOut(glm::vec2 screenSize) {
 void UiSystem::LayOutWorld() {
   m_worldItems.clear();
   m_worldModels.clear();
+  m_worldDensity = WorldPixelDensity(Camera::main());
   for (std::size_t i = 0; i < m_graphics.size(); ++i) {
     Graphic* graphic = m_graphics[i];
     if (graphic->m_visitedFrame == m_frame || !graphic->drawable()) continue;
@@ -296,7 +298,8 @@ void UiSystem::LayOutWorld() {
            root->parent()->gameObject().GetComponent<RectTransform>() != nullptr) {
       root = root->parent();
     }
-    Walk walk{kWorldPixelsPerUnit, &m_worldItems, nullptr, static_cast<int>(m_worldModels.size())};
+    Walk walk{WorldPixelDensity::kFallback, &m_worldItems, nullptr,
+              static_cast<int>(m_worldModels.size()), true};
     m_worldModels.push_back(root->localToWorldMatrix());
     Visit(root->gameObject(), UiRect{}, glm::mat4(1.0f), walk, true);
   }
@@ -328,7 +331,8 @@ void UiSystem::Visit(GameObject& object, const UiRect& parentRect, const glm::ma
   if (graphic != nullptr) {
     graphic->m_visitedFrame = m_frame;
     if (walk.items != nullptr && graphic->drawable()) {
-      graphic->Refresh(ownRect, walk.pixelsPerUnit);
+      graphic->m_drawnInWorld = walk.inWorld;
+      graphic->Refresh(ownRect, PixelsPerUnit(walk, toBatch));
       walk.items->push_back({graphic, toBatch, walk.group});
       if (walk.hits != nullptr && graphic->raycastTarget()) {
         walk.hits->push_back({graphic, ScreenCorners(toBatch, ownRect)});
@@ -339,6 +343,11 @@ void UiSystem::Visit(GameObject& object, const UiRect& parentRect, const glm::ma
     if (!child->gameObject().activeInHierarchy()) continue;
     Visit(child->gameObject(), ownRect, toBatch * LocalMatrix(*child), walk, false);
   }
+}
+
+float UiSystem::PixelsPerUnit(const Walk& walk, const glm::mat4& toBatch) const {
+  if (!walk.inWorld) return walk.pixelsPerUnit;
+  return WorldPixelDensity::Quantised(m_worldDensity.At(m_worldModels[walk.group] * toBatch));
 }
 
 // A full glyph atlas was emptied during the layout: texts laid out before that point stale.

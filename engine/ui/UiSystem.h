@@ -16,6 +16,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/WorldPixelDensity.h"
 
 namespace engine {
 
@@ -33,7 +34,9 @@ class Graphic;
 //    above the topmost raycast target under it, as laid out in the previous frame; moving and
 //    lifting that touch are handed to the same control; click and value actions run here;
 // 2. layout: each canvas is scaled to the screen and its elements' rectangles follow their
-//    anchors; texts and images whose content or size changed rebuild their meshes;
+//    anchors; texts and images whose content or size changed rebuild their meshes, and so do
+//    world graphics whose size on the main camera's screen changed by an eighth of an octave
+//    (their texts are rasterised at that size);
 // 3. batches: canvases in sort order, each in hierarchy order, in screen pixels (origin bottom
 //    left, y up, z 0, model identity); then the world graphics, one group of batches per
 //    topmost object of a RectTransform chain, in that object's local units with model = its
@@ -42,9 +45,6 @@ class Graphic;
 // Hand it to Renderer::SetOverlayCollector to have its batches drawn.
 class UiSystem final : public OverlayCollector {
  public:
-  // World texts rasterise their glyphs as if a world unit covered this many screen pixels.
-  static constexpr float kWorldPixelsPerUnit = 128.0f;
-
   UiSystem();
   // Its canvases and graphics are left without a system: they draw no more.
   ~UiSystem() override;
@@ -94,10 +94,11 @@ class UiSystem final : public OverlayCollector {
   };
   // What a walk down a hierarchy collects into.
   struct Walk {
-    float pixelsPerUnit;
+    float pixelsPerUnit;           // on a canvas; in the world each graphic measures its own
     std::vector<DrawItem>* items;  // null: only mark the graphics as seen
     std::vector<HitTarget>* hits;  // null in the world
     int group;
+    bool inWorld = false;
   };
   struct Press {
     int fingerId = -1;
@@ -121,6 +122,8 @@ class UiSystem final : public OverlayCollector {
   void LayOutWorld();
   void Visit(GameObject& object, const UiRect& parentRect, const glm::mat4& toBatch, Walk& walk,
              bool isRoot);
+  // The screen pixels a local unit of a graphic reached by the walk covers.
+  float PixelsPerUnit(const Walk& walk, const glm::mat4& toBatch) const;
   void RefreshOutdatedTexts();
   static void ReserveForLargestGroup(BatchBuilder& batches, const std::vector<DrawItem>& items);
   void Paint();
@@ -134,6 +137,7 @@ class UiSystem final : public OverlayCollector {
   std::vector<Graphic*> m_graphics;                      // by the graphics' slots
   std::vector<DrawItem> m_worldItems;
   std::vector<glm::mat4> m_worldModels;  // by group
+  WorldPixelDensity m_worldDensity;      // as the main camera sees this frame
   BatchBuilder m_worldBatches;
   Press m_press;
   std::unique_ptr<SpriteFactory> m_sprites;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/app/sdl/GlContextChoice.h"
 #include "engine/app/sdl/SdlInputSource.h"
 #include "engine/app/sdl/WindowSize.h"
 #include "engine/core/Log.h"
@@ -107,15 +108,19 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, bool* n
   const WindowPlacement placement = OpeningPlacement(options);
   const glm::ivec2 at =
       placement.position.value_or(glm::ivec2(SDL_WINDOWPOS_CENTERED_DISPLAY(kDisplay)));
-  SDL_Window* window =
-      SDL_CreateWindow(options.title.c_str(), at.x, at.y, placement.size.x, placement.size.y,
-                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const GlContextChoice::Made made =
+      GlContextChoice::Make(options.title.c_str(), [&](const char* title, Uint32 flags) {
+        return SDL_CreateWindow(
+            title, at.x, at.y, placement.size.x, placement.size.y,
+            flags | SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+      });
+  SDL_Window* window = made.window;
   if (window == nullptr) {
     ReportNoDisplay(noDisplay, std::string("cannot open a window: ") + SDL_GetError());
     SDL_Quit();
     return nullptr;
   }
-  SDL_GLContext context = SDL_GL_CreateContext(window);
+  SDL_GLContext context = made.context;
   if (context == nullptr) {
     Log::Error(std::string("window: no OpenGL 3.3 core context: ") + SDL_GetError());
     SDL_DestroyWindow(window);

@@ -15,7 +15,8 @@ class Texture;
 // Needs the GL context current.
 class GlTextureCache {
  public:
-  GlTextureCache() = default;
+  // Asks the driver how much anisotropic filtering it offers.
+  GlTextureCache();
   ~GlTextureCache();
   GlTextureCache(const GlTextureCache&) = delete;
   GlTextureCache& operator=(const GlTextureCache&) = delete;
@@ -26,15 +27,33 @@ class GlTextureCache {
   void Forget(const Texture& texture);
   void ReleaseForgotten();
 
+  // How a texture is sampled. Mipmapped textures are filtered trilinearly and, where the driver
+  // offers it, anisotropically (up to kAnisotropy), so that stripes and checks seen at a
+  // grazing angle along the track neither shimmer nor blur into grey; the others sample only
+  // their full-size image.
+  struct Sampling {
+    GLint minify;
+    GLint magnify;
+    GLint wrap;
+    bool mipmaps;
+    float anisotropy;  // 1: none
+  };
+  static constexpr float kAnisotropy = 8.0f;
+  // The sampling of a texture's settings on a driver offering up to maxAnisotropy (1: none).
+  static Sampling SamplingFor(const Texture& texture, float maxAnisotropy);
+  // The driver's limit, 1 when it offers no anisotropic filtering.
+  float maxAnisotropy() const { return m_maxAnisotropy; }
+
  private:
   struct Entry {
     GLuint name = 0;
     std::uint32_t version = 0;
   };
 
-  static void Upload(const Texture& texture, Entry& entry);
+  void Upload(const Texture& texture, Entry& entry) const;
 
   std::unordered_map<const Texture*, Entry> m_entries;
+  float m_maxAnisotropy = 1.0f;
   std::vector<GLuint> m_forgotten;
 };
 
