@@ -154,7 +154,7 @@ void UiSystem::Update(glm::ivec2 screenSize, bool paint) {
   HandlePointer();
   // Click actions may have made or destroyed canvases.
   SortCanvases();
-  LayOut(glm::vec2(screenSize));
+  LayOut(glm::vec2(screenSize), paint);
   if (paint) Paint();
 }
 
@@ -249,7 +249,7 @@ void UiSystem::ReserveWalkLists() {
   m_worldModels.reserve(room);
 }
 
-void UiSystem::LayOut(glm::vec2 screenSize) {
+void UiSystem::LayOut(glm::vec2 screenSize, bool paint) {
   ReserveWalkLists();
   std::array<std::uint32_t, 2> generations{};
   for (std::size_t i = 0; i < m_fonts.size(); ++i) {
@@ -275,7 +275,8 @@ void UiSystem::LayOut(glm::vec2 screenSize) {
     }
     Visit(canvas.gameObject(), UiRect{}, toScreen, walk, true);
   }
-  LayOutWorld();
+  // World graphics take no input and are only drawn: a run that draws nothing skips them.
+  if (paint) LayOutWorld();
   for (std::size_t i = 0; i < m_fonts.size(); ++i) {
     if (m_fonts[i] != nullptr && m_fonts[i]->generation() != generations[i]) {
       RefreshOutdatedTexts();

@@ -56,7 +56,8 @@ class UiSystem final : public OverlayCollector {
 
   // One UI frame for a drawable of screenSize pixels (see above). A size that is not positive
   // (a minimised window) draws nothing and ends any press. Without paint the layout and the
-  // pointer run but no batches are built (a headless run draws nothing).
+  // pointer run on the canvases but no batches are built, and the world graphics are not laid
+  // out (a headless run draws nothing).
   void Update(glm::ivec2 screenSize, bool paint = true);
   // Appends this frame's canvas batches in draw order (later on top). Valid until the next
   // Update or the end of the frame, whichever comes first.
@@ -118,7 +119,7 @@ class UiSystem final : public OverlayCollector {
   Selectable* SelectableAt(glm::vec2 screenPoint) const;
 
   void ReserveWalkLists();
-  void LayOut(glm::vec2 screenSize);
+  void LayOut(glm::vec2 screenSize, bool paint);
   void LayOutWorld();
   void Visit(GameObject& object, const UiRect& parentRect, const glm::mat4& toBatch, Walk& walk,
              bool isRoot);
