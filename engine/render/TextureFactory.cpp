@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,25 +16,26 @@ namespace engine {
 
 namespace {
 
-// Fills every pixel from shade(u, v), u and v at the pixel's centre in 0..1.
+// A texture painted from shade(u, v), u and v at the pixel's centre in 0..1, when it is first
+// read. The shade is kept by value until then.
 template <class Shade>
 std::shared_ptr<Texture> Paint(int width, int height, std::string name, Shade shade) {
-  auto texture =
-      std::make_shared<Texture>(std::max(width, 1), std::max(height, 1), std::move(name));
-  std::vector<std::uint8_t> pixels(texture->pixels().size());
-  std::size_t at = 0;
-  for (int y = 0; y < texture->height(); ++y) {
-    for (int x = 0; x < texture->width(); ++x) {
-      const glm::vec4 colour =
-          glm::clamp(shade((static_cast<float>(x) + 0.5f) / static_cast<float>(texture->width()),
-                           (static_cast<float>(y) + 0.5f) / static_cast<float>(texture->height())),
-                     0.0f, 1.0f);
-      for (int c = 0; c < 4; ++c)
-        pixels[at++] = static_cast<std::uint8_t>(colour[c] * 255.0f + 0.5f);
-    }
-  }
-  texture->SetPixels(std::move(pixels));
-  return texture;
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  return Texture::Painted(
+      width, height, std::move(name), [width, height, shade](std::span<std::uint8_t> pixels) {
+        std::size_t at = 0;
+        for (int y = 0; y < height; ++y) {
+          for (int x = 0; x < width; ++x) {
+            const glm::vec4 colour =
+                glm::clamp(shade((static_cast<float>(x) + 0.5f) / static_cast<float>(width),
+                                 (static_cast<float>(y) + 0.5f) / static_cast<float>(height)),
+                           0.0f, 1.0f);
+            for (int c = 0; c < 4; ++c)
+              pixels[at++] = static_cast<std::uint8_t>(colour[c] * 255.0f + 0.5f);
+          }
+        }
+      });
 }
 
 // Noise over u, v in 0..1 with period features across that repeats at the edges, by blending
@@ -76,7 +78,7 @@ std::shared_ptr<Texture> TextureFactory::Stripes(int size, int stripeCount, cons
   stripeCount = std::max(stripeCount, 1);
   const float pixelsPerStripe =
       static_cast<float>(std::max(size, 1)) / static_cast<float>(stripeCount);
-  return Paint(size, size, "Stripes", [&](float u, float v) {
+  return Paint(size, size, "Stripes", [=](float u, float v) {
     const float position = (across ? v : u) * static_cast<float>(stripeCount);
     // Distance in pixels to the nearest stripe edge decides how much of the other colour bleeds.
     const float edge = std::abs(position - std::round(position)) * pixelsPerStripe;
@@ -105,7 +107,7 @@ std::shared_ptr<Texture> TextureFactory::SharedStripes(int size, int stripeCount
 std::shared_ptr<Texture> TextureFactory::Checker(int size, int cells, const glm::vec4& a,
                                                  const glm::vec4& b) {
   cells = std::max(cells, 1);
-  return Paint(size, size, "Checker", [&](float u, float v) {
+  return Paint(size, size, "Checker", [=](float u, float v) {
     const int cell = static_cast<int>(std::floor(u * static_cast<float>(cells))) +
                      static_cast<int>(std::floor(v * static_cast<float>(cells)));
     return cell % 2 == 0 ? a : b;
@@ -115,7 +117,7 @@ std::shared_ptr<Texture> TextureFactory::Checker(int size, int cells, const glm:
 std::shared_ptr<Texture> TextureFactory::VerticalGradient(int height, const glm::vec4& bottom,
                                                           const glm::vec4& top) {
   auto texture =
-      Paint(4, height, "Gradient", [&](float, float v) { return glm::mix(bottom, top, v); });
+      Paint(4, height, "Gradient", [=](float, float v) { return glm::mix(bottom, top, v); });
   texture->wrap = Texture::Wrap::Clamp;
   texture->mipmaps = false;
   texture->MarkChanged();
@@ -137,7 +139,7 @@ std::shared_ptr<Texture> TextureFactory::RadialBlob(int size) {
 std::shared_ptr<Texture> TextureFactory::Noise(int size, int cells, const glm::vec4& a,
                                                const glm::vec4& b) {
   const auto period = static_cast<float>(std::max(cells, 1));
-  return Paint(size, size, "Noise", [&](float u, float v) {
+  return Paint(size, size, "Noise", [=](float u, float v) {
     // Two octaves, each tiling on its own.
     const float coarse = TilingNoise(u, v, period, 0.0f);
     const float fine = TilingNoise(u, v, period * 2.0f, 17.0f);

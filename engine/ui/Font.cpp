@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
+#include <system_error>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -20,16 +20,27 @@ std::uint64_t GlyphKey(int glyphIndex, int pixels) {
   return (static_cast<std::uint64_t>(glyphIndex) << 16) | static_cast<std::uint64_t>(pixels);
 }
 
+// In one read: byte by byte through a stream iterator, a font file took a third of an
+// unoptimised build's start.
+bool ReadWhole(const std::filesystem::path& file, std::vector<unsigned char>& data) {
+  std::error_code error;
+  // Fails for anything but a regular file: a folder opens as a stream of no end.
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  std::ifstream in(file, std::ios::binary);
+  if (error || !in) return false;
+  data.resize(size);
+  return static_cast<bool>(
+      in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(size)));
+}
+
 }  // namespace
 
 std::unique_ptr<Font> Font::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::vector<unsigned char> data;
+  if (!ReadWhole(file, data)) {
     Log::Error("Font: cannot read '" + file.string() + "'");
     return nullptr;
   }
-  std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
   std::unique_ptr<Font> font(new Font(std::move(data), file.filename().string()));
   if (!font->Init()) {
     Log::Error("Font: '" + file.string() + "' is not a TrueType font");

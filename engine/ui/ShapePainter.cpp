@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <span>
 
 #include "engine/ui/ShapeDistance.h"
 
@@ -31,7 +32,7 @@ int PixelsAlike() {
 }  // namespace
 
 void ShapePainter::Paint(const Picture& picture, Cell cell, int atlasWidth,
-                         std::vector<std::uint8_t>& pixels) {
+                         std::span<std::uint8_t> pixels) {
   for (int y = 0; y < cell.size; ++y) {
     const std::size_t row =
         (static_cast<std::size_t>(cell.y + y) * atlasWidth + static_cast<std::size_t>(cell.x)) * 4;

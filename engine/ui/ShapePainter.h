@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
+#include <span>
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -20,7 +20,8 @@ namespace engine {
 //   and their min, max and offsets do);
 // - changes its colour along a row only through those coverages (a colour may follow the row's
 //   height, as a vertical gradient does).
-// Load time only; one picture at a time on a thread.
+// Runs where a texture is first read (while loading, or at its first upload); one picture at
+// a time on a thread.
 class ShapePainter {
  public:
   // The colour at a pixel's centre, given in pixels from the cell's bottom-left corner.
@@ -36,7 +37,7 @@ class ShapePainter {
 
   // Every pixel of the cell; the rest of the atlas is left as it is.
   static void Paint(const Picture& picture, Cell cell, int atlasWidth,
-                    std::vector<std::uint8_t>& pixels);
+                    std::span<std::uint8_t> pixels);
 
   // ShapeDistance::Coverage, noting how near the edge is for the pixel being sampled.
   static float Coverage(float distance, float pixel);

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <vector>
+#include <span>
 
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
@@ -21,6 +21,8 @@ using glm::vec4;
 
 constexpr int kColumns = 5;
 constexpr int kRows = 2;
+constexpr int kAtlasWidth = kColumns * SpriteFactory::kCellSize;
+constexpr int kAtlasHeight = kRows * SpriteFactory::kCellSize;
 constexpr float kHalfCell = SpriteFactory::kCellSize * 0.5f;
 
 // The atlas is drawn in pixels from the cell's centre (y up).
@@ -133,32 +135,38 @@ bool IsSliced(SpriteFactory::Shape shape) {
   return shape == SpriteFactory::Shape::RoundedPanel || shape == SpriteFactory::Shape::Button;
 }
 
-}  // namespace
+ShapePainter::Cell CellOf(int shapeIndex) {
+  return {(shapeIndex % kColumns) * SpriteFactory::kCellSize,
+          (shapeIndex / kColumns) * SpriteFactory::kCellSize, SpriteFactory::kCellSize};
+}
 
-SpriteFactory::SpriteFactory() {
-  const int width = kColumns * kCellSize;
-  const int height = kRows * kCellSize;
-  m_atlas = std::make_shared<Texture>(width, height, "ui sprites");
-  m_atlas->wrap = Texture::Wrap::Clamp;
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4, 0);
-  for (int i = 0; i < kShapeCount; ++i) {
-    const auto shape = static_cast<Shape>(i);
-    const int cellX = (i % kColumns) * kCellSize;
-    const int cellY = (i / kColumns) * kCellSize;
+// Every shape into its cell of the atlas.
+void PaintAtlas(std::span<std::uint8_t> pixels) {
+  for (int i = 0; i < SpriteFactory::kShapeCount; ++i) {
+    const auto shape = static_cast<SpriteFactory::Shape>(i);
     const auto picture = [shape](vec2 pixelCentre) {
       return Paint(shape, pixelCentre - kHalfCell);
     };
-    ShapePainter::Paint(picture, {cellX, cellY, kCellSize}, width, pixels);
+    ShapePainter::Paint(picture, CellOf(i), kAtlasWidth, pixels);
+  }
+}
+
+}  // namespace
+
+SpriteFactory::SpriteFactory()
+    : m_atlas(Texture::Painted(kAtlasWidth, kAtlasHeight, "ui sprites", PaintAtlas)) {
+  m_atlas->wrap = Texture::Wrap::Clamp;
+  for (int i = 0; i < kShapeCount; ++i) {
+    const ShapePainter::Cell cell = CellOf(i);
     Sprite& sprite = m_sprites[i];
     sprite.texture = m_atlas;
-    sprite.rect = {glm::vec2(cellX, cellY), glm::vec2(kCellSize)};
-    if (IsSliced(shape)) {
+    sprite.rect = {glm::vec2(cell.x, cell.y), glm::vec2(kCellSize)};
+    if (IsSliced(static_cast<Shape>(i))) {
       // The corners' radius and the button's lip, drawn at half size: 28 UI units.
       sprite.border = glm::vec4(56.0f);
       sprite.pixelsPerUnit = 2.0f;
     }
   }
-  m_atlas->SetPixels(std::move(pixels));
 }
 
 }  // namespace engine

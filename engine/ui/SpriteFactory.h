@@ -9,10 +9,11 @@
 
 namespace engine {
 
-// The game's stock of UI pictures, drawn procedurally into one atlas when the factory is made
-// (so images using several of them share a batch). Shapes are white, to be tinted by the image
-// colour, except the coin (gold) and the button (a white face over a grey lip). Edges are
-// anti-aliased from signed distances. Panel and button are 9-sliced.
+// The game's stock of UI pictures, drawn procedurally into one atlas (so images using several
+// of them share a batch) the first time the atlas's pixels are read: a run that draws nothing
+// never paints it. Shapes are white, to be tinted by the image colour, except the coin (gold)
+// and the button (a white face over a grey lip). Edges are anti-aliased from signed distances.
+// Panel and button are 9-sliced.
 class SpriteFactory {
  public:
   enum class Shape : std::uint8_t {
@@ -31,7 +32,7 @@ class SpriteFactory {
   // Pixels of one shape's square in the atlas.
   static constexpr int kCellSize = 256;
 
-  // Draws every shape; takes a few milliseconds.
+  // Lays out every shape; the atlas paints itself when first read, in a few milliseconds.
   SpriteFactory();
 
   const Sprite& Get(Shape shape) const { return m_sprites[static_cast<int>(shape)]; }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <glm/common.hpp>
@@ -241,26 +242,33 @@ vec4 Armour(vec2 p) {
 constexpr std::array kDresses = {Chiton, Tunic, Gown, Armour};
 static_assert(kDresses.size() == MedusaMaterials::kDressLevels);
 
-std::vector<engine::Sprite> Draw() {
-  constexpr int kCellSize = DressIcons::kCellSize;
-  const int width = kCellSize * static_cast<int>(kDresses.size());
-  auto atlas = std::make_shared<engine::Texture>(width, kCellSize, "dress icons");
-  atlas->wrap = engine::Texture::Wrap::Clamp;
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * kCellSize * 4, 0);
-  std::vector<engine::Sprite> sprites;
-  sprites.reserve(kDresses.size());
+int CellX(std::size_t level) {
+  return static_cast<int>(level) * DressIcons::kCellSize;
+}
+
+constexpr int kAtlasWidth = DressIcons::kCellSize * static_cast<int>(kDresses.size());
+
+void PaintAtlas(std::span<std::uint8_t> pixels) {
   for (std::size_t level = 0; level < kDresses.size(); ++level) {
-    const int cellX = static_cast<int>(level) * kCellSize;
     const auto dress = kDresses[level];
     const auto picture = [dress](vec2 pixelCentre) {
       return dress((pixelCentre - kHalfCell) * kPixel);
     };
-    engine::ShapePainter::Paint(picture, {cellX, 0, kCellSize}, width, pixels);
-    engine::Sprite& sprite = sprites.emplace_back();
-    sprite.texture = atlas;
-    sprite.rect = {glm::vec2(static_cast<float>(cellX), 0.0f), glm::vec2(kCellSize)};
+    engine::ShapePainter::Paint(picture, {CellX(level), 0, DressIcons::kCellSize}, kAtlasWidth,
+                                pixels);
   }
-  atlas->SetPixels(std::move(pixels));
+}
+
+std::vector<engine::Sprite> Draw() {
+  auto atlas =
+      engine::Texture::Painted(kAtlasWidth, DressIcons::kCellSize, "dress icons", PaintAtlas);
+  atlas->wrap = engine::Texture::Wrap::Clamp;
+  std::vector<engine::Sprite> sprites(kDresses.size());
+  for (std::size_t level = 0; level < kDresses.size(); ++level) {
+    sprites[level].texture = atlas;
+    sprites[level].rect = {glm::vec2(static_cast<float>(CellX(level)), 0.0f),
+                           glm::vec2(DressIcons::kCellSize)};
+  }
   return sprites;
 }
 

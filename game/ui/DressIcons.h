@@ -16,9 +16,9 @@ class DressIcons {
   // Pixels of one picture's square in the atlas.
   static constexpr int kCellSize = 192;
 
-  // The pictures, lowest dress level first, as many as the gorgon has dresses. They are drawn
-  // on the first call of the run, which takes some milliseconds (call it while a scene is
-  // built), and shared by every later one.
+  // The pictures, lowest dress level first, as many as the gorgon has dresses, made on the
+  // first call of the run and shared by every later one. Their atlas paints itself, in some
+  // milliseconds, the first time its pixels are read (when a backend first draws it).
   static std::vector<engine::Sprite> Pictures();
 };
 

@@ -45,6 +45,39 @@ TEST(TextureFactoryPatterns, BlobIsOpaqueInTheMiddleAndClearAtTheRim) {
   EXPECT_EQ(blob->wrap, Texture::Wrap::Clamp);
 }
 
+// The colours asked for are gone by the time the pixels are first read.
+std::shared_ptr<Texture> MadeFromColoursGone(std::shared_ptr<Texture> (*make)(int, int,
+                                                                              const glm::vec4&,
+                                                                              const glm::vec4&)) {
+  const glm::vec4 dark(0.2f, 0.4f, 0.6f, 1.0f);
+  const glm::vec4 light(1.0f, 0.8f, 0.0f, 1.0f);
+  return make(64, 2, dark, light);
+}
+
+TEST(TextureFactoryPatterns, PaintKeepsItsOwnCopyOfTheColours) {
+  const auto stripes = [](int size, int count, const glm::vec4& a, const glm::vec4& b) {
+    return TextureFactory::Stripes(size, count, a, b);
+  };
+  const auto shared = [](int size, int count, const glm::vec4& a, const glm::vec4& b) {
+    return TextureFactory::SharedStripes(size, count, a, b);
+  };
+  const struct {
+    const char* what;
+    std::shared_ptr<Texture> texture;
+  } cases[] = {
+      {"checker", MadeFromColoursGone(TextureFactory::Checker)},
+      {"stripes", MadeFromColoursGone(stripes)},
+      {"shared stripes", MadeFromColoursGone(shared)},
+  };
+  for (const auto& test : cases) {
+    EXPECT_TRUE(test.texture->awaitsPaint()) << test.what;
+    const glm::vec4 first = test.texture->GetPixel(8, 8);
+    const glm::vec4 second = test.texture->GetPixel(40, 8);
+    EXPECT_NEAR(first.b, 0.6f, 0.01f) << test.what;
+    EXPECT_NEAR(second.b, 0.0f, 0.01f) << test.what;
+  }
+}
+
 struct StripesAsked {
   int size;
   int stripeCount;

@@ -112,6 +112,22 @@ TEST_F(ImageGeometry, SlicedBordersKeepTheirSize) {
   EXPECT_EQ(batch.texture, ui.sprites().atlas().get());
 }
 
+// Laying out and batching sprites reads no pixels, so a run that draws nothing never paints the
+// atlas; the first read paints it.
+TEST_F(ImageGeometry, BatchingSpritesLeavesTheAtlasUnpainted) {
+  MakeImage().SetSprite(ui.sprites().Get(SpriteFactory::Shape::Coin));
+  Frame();
+  ASSERT_EQ(CanvasBatches().size(), 1u);
+  const Texture& atlas = *ui.sprites().atlas();
+  EXPECT_TRUE(atlas.awaitsPaint());
+  const Sprite& coin = ui.sprites().Get(SpriteFactory::Shape::Coin);
+  const glm::vec2 middle = coin.rect.center();
+  EXPECT_EQ(atlas.GetPixel(static_cast<int>(coin.rect.position.x), static_cast<int>(middle.y)).a,
+            0.0f);
+  EXPECT_EQ(atlas.GetPixel(static_cast<int>(middle.x), static_cast<int>(middle.y)).a, 1.0f);
+  EXPECT_FALSE(atlas.awaitsPaint());
+}
+
 TEST_F(ImageGeometry, HierarchyOrderIsDrawOrderAndLikeNeighboursShareABatch) {
   Image& back = MakeImage("Back");
   Image& front = MakeImage("Front");

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 
@@ -204,6 +208,21 @@ TEST(TextFont, MissingFontLogsAnErrorAndTextsDrawNothing) {
   EXPECT_EQ(log.Count(LogLevel::Error), 1);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "DejaVuSans.ttf"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "/nonexistent/fonts"));
+}
+
+TEST(TextFont, FilesThatCannotBeReadOrHoldNoFontLoadNothing) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("snakelocks-fonts-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder / "a folder.ttf");
+  std::ofstream(folder / "empty.ttf").flush();
+  std::ofstream(folder / "short.ttf") << "not a font";
+  for (const char* name : {"missing.ttf", "a folder.ttf", "empty.ttf", "short.ttf"}) {
+    LogCapture log;
+    EXPECT_EQ(Font::Load(folder / name), nullptr) << name;
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << name;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, name)) << name;
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
