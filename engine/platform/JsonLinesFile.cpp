@@ -70,14 +70,14 @@ JsonLinesFile::JsonLinesFile(std::filesystem::path path) : m_path(std::move(path
 }
 
 void JsonLinesFile::Append(const nlohmann::ordered_json& record) {
-  nlohmann::ordered_json line = {{"time", UtcTimestamp().text}};
-  line.update(record);
   // Invalid UTF-8 in a name must not throw mid-game; it is written replaced instead.
-  Write(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n");
+  const std::string text =
+      record.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  AppendMembers(std::string_view(text).substr(1, text.size() - 2));  // without its braces
 }
 
 void JsonLinesFile::AppendMembers(std::string_view members) {
-  // As Append writes it: no spaces, the time first.
+  // No spaces, the time first.
   m_line.assign(R"({"time":")");
   m_line += UtcTimestamp().text;
   m_line += '"';

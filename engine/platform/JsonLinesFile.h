@@ -17,7 +17,8 @@ class JsonLinesFile {
  public:
   explicit JsonLinesFile(std::filesystem::path path);
 
-  // Writes the record's fields after the time stamp. Allocates; meant for rare events.
+  // Writes the fields of the record (an object) after the time stamp. Allocates; meant for rare
+  // events.
   void Append(const nlohmann::ordered_json& record);
   // The same for fields the caller has written as JSON members, without the braces
   // ("\"event\":\"level_started\",\"level\":3"). Allocates nothing once a line of this length

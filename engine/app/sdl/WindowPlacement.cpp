@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 
 #include <glm/common.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/PlayerPrefs.h"
 
 namespace engine {
@@ -22,13 +22,6 @@ constexpr int kLargestCoordinate = 1 << 16;
 // The largest side a window may remember when SDL knows no display.
 constexpr int kLargestUnknownSide = 1 << 14;
 
-std::string Described(float value) {
-  if (std::isnan(value)) return "not a number";
-  char text[32];
-  std::snprintf(text, sizeof(text), "%g", static_cast<double>(value));
-  return text;
-}
-
 // The key's whole number in [low, high]; none when the key is absent, or (with a warning that
 // names the key and says what happens instead) when it holds anything else.
 std::optional<int> ReadWhole(std::string_view key, int low, int high, std::string_view instead) {
@@ -39,7 +32,7 @@ std::optional<int> ReadWhole(std::string_view key, int low, int high, std::strin
       value == std::floor(value)) {
     return static_cast<int>(value);
   }
-  Log::Warning("window: preference \"" + std::string(key) + "\" is " + Described(value) +
+  Log::Warning("window: preference \"" + std::string(key) + "\" is " + NumberText::Shortest(value) +
                "; expected a whole number from " + std::to_string(low) + " to " +
                std::to_string(high) + "; " + std::string(instead));
   return std::nullopt;
