@@ -79,7 +79,7 @@ void SdlGamepadInput::Open(int deviceIndex) {
   m_controller = SDL_GameControllerOpen(deviceIndex);
   if (m_controller == nullptr) return;
   m_id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(m_controller));
-  m_state = {};
+  ReleaseAll();
 }
 
 void SdlGamepadInput::OpenFirstAttached() {
@@ -92,24 +92,27 @@ void SdlGamepadInput::Close() {
   if (m_controller != nullptr) SDL_GameControllerClose(m_controller);
   m_controller = nullptr;
   m_id = -1;
-  m_state = {};
+  ReleaseAll();
+}
+
+void SdlGamepadInput::ReleaseAll() {
+  m_leftStick = glm::vec2(0.0f);
+  m_buttons.ReleaseAll();
+}
+
+GamepadSample SdlGamepadInput::Sample() {
+  return {m_leftStick, static_cast<std::uint16_t>(m_buttons.Sample().to_ulong())};
 }
 
 void SdlGamepadInput::OnAxis(const SDL_ControllerAxisEvent& event) {
   // SDL's y axis points down; the engine's points up, as on the screen.
-  if (event.axis == SDL_CONTROLLER_AXIS_LEFTX) m_state.leftStick.x = FromSdlAxis(event.value);
-  if (event.axis == SDL_CONTROLLER_AXIS_LEFTY) m_state.leftStick.y = -FromSdlAxis(event.value);
+  if (event.axis == SDL_CONTROLLER_AXIS_LEFTX) m_leftStick.x = FromSdlAxis(event.value);
+  if (event.axis == SDL_CONTROLLER_AXIS_LEFTY) m_leftStick.y = -FromSdlAxis(event.value);
 }
 
 void SdlGamepadInput::OnButton(const SDL_ControllerButtonEvent& event) {
   const std::optional<GamepadButton> button = FromSdlButton(event.button);
-  if (!button) return;
-  const auto bit = static_cast<std::uint16_t>(1u << static_cast<std::size_t>(*button));
-  if (event.state == SDL_PRESSED) {
-    m_state.buttonsHeld |= bit;
-  } else {
-    m_state.buttonsHeld &= static_cast<std::uint16_t>(~bit);
-  }
+  if (button) m_buttons.Set(static_cast<std::size_t>(*button), event.state == SDL_PRESSED);
 }
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <glm/vec2.hpp>
+
+#include "engine/app/sdl/LatchedButtons.h"
 #include "engine/core/InputSource.h"
 
 namespace engine {
@@ -24,9 +27,9 @@ class SdlGamepadInput {
   void HandleEvent(const SDL_Event& event);
   // Stick centred and every button up, until the pad reports again: releases made while
   // another window had the focus never arrive.
-  void ReleaseAll() { m_state = {}; }
-  // The open pad's state; all zero without one.
-  const GamepadSample& state() const { return m_state; }
+  void ReleaseAll();
+  // The open pad's state for this frame, a quick press included; all zero without one.
+  GamepadSample Sample();
   bool connected() const { return m_controller != nullptr; }
 
  private:
@@ -38,7 +41,8 @@ class SdlGamepadInput {
 
   SDL_GameController* m_controller = nullptr;
   SDL_JoystickID m_id = -1;
-  GamepadSample m_state;
+  glm::vec2 m_leftStick{0.0f};
+  LatchedButtons<kGamepadButtonCount> m_buttons;
 };
 
 }  // namespace engine

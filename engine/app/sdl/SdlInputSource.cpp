@@ -19,6 +19,7 @@ KeyCode FromScancode(SDL_Scancode code) {
   if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12) {
     return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (code - SDL_SCANCODE_F1));
   }
+  // clang-format off
   switch (code) {
     case SDL_SCANCODE_0: return KeyCode::Alpha0;
     case SDL_SCANCODE_SPACE: return KeyCode::Space;
@@ -38,6 +39,7 @@ KeyCode FromScancode(SDL_Scancode code) {
     case SDL_SCANCODE_DOWN: return KeyCode::DownArrow;
     default: return KeyCode::None;
   }
+  // clang-format on
 }
 
 }  // namespace
@@ -67,7 +69,12 @@ void SdlInputSource::OnFinger(const SDL_TouchFingerEvent& event) {
     return finger.id >= 0 && finger.sdlId == event.fingerId;
   });
   if (event.type == SDL_FINGERUP) {
-    if (held != m_fingers.end()) held->id = -1;
+    if (held == m_fingers.end()) return;
+    if (held->sampled) {
+      held->id = -1;
+    } else {
+      held->lifted = true;
+    }
     return;
   }
   if (held == m_fingers.end()) {
@@ -75,9 +82,9 @@ void SdlInputSource::OnFinger(const SDL_TouchFingerEvent& event) {
     held = std::find_if(m_fingers.begin(), m_fingers.end(),
                         [](const Finger& finger) { return finger.id < 0; });
     if (held == m_fingers.end()) return;  // more fingers than the game tracks
-    held->id = FreeFingerId();
-    held->sdlId = event.fingerId;
+    *held = {.sdlId = event.fingerId, .id = FreeFingerId()};
   }
+  held->lifted = false;  // down again before a frame saw it go
   held->position = position;
 }
 
@@ -99,31 +106,26 @@ void SdlInputSource::HandleEvent(const SDL_Event& event) {
       if (event.button.which == SDL_TOUCH_MOUSEID) break;  // already seen as a finger
       m_mousePosition = FromWindow(event.button.x, event.button.y);
       // SDL numbers buttons from 1 with right as 3; the engine counts left 0, right 1, middle 2.
-      const int button = event.button.button == SDL_BUTTON_LEFT    ? 0
-                         : event.button.button == SDL_BUTTON_RIGHT ? 1
-                         : event.button.button == SDL_BUTTON_MIDDLE
-                             ? 2
-                             : event.button.button - 1;
+      const int button = event.button.button == SDL_BUTTON_LEFT     ? 0
+                         : event.button.button == SDL_BUTTON_RIGHT  ? 1
+                         : event.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                    : event.button.button - 1;
       if (button < 0 || button >= InputSample::kMouseButtonCount) break;
-      const auto bit = static_cast<std::uint8_t>(1u << button);
-      if (event.type == SDL_MOUSEBUTTONDOWN) {
-        m_mouseButtons |= bit;
-      } else {
-        m_mouseButtons &= static_cast<std::uint8_t>(~bit);
-      }
+      m_mouseButtons.Set(static_cast<std::size_t>(button), event.type == SDL_MOUSEBUTTONDOWN);
       break;
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       const KeyCode key = FromScancode(event.key.keysym.scancode);
-      if (key != KeyCode::None) m_keysHeld[static_cast<std::size_t>(key)] = event.type == SDL_KEYDOWN;
+      if (key != KeyCode::None)
+        m_keys.Set(static_cast<std::size_t>(key), event.type == SDL_KEYDOWN);
       break;
     }
     case SDL_WINDOWEVENT:
       // Keys and buttons released while another window had focus never send their up event.
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-        m_keysHeld.fill(false);
-        m_mouseButtons = 0;
+        m_keys.ReleaseAll();
+        m_mouseButtons.ReleaseAll();
         m_gamepad.ReleaseAll();
         m_focused = false;
       }
@@ -135,14 +137,16 @@ void SdlInputSource::HandleEvent(const SDL_Event& event) {
 }
 
 void SdlInputSource::Sample(InputSample& sample) {
-  for (const Finger& finger : m_fingers) {
+  for (Finger& finger : m_fingers) {
     if (finger.id < 0) continue;
     sample.pointers[static_cast<std::size_t>(sample.pointerCount++)] = {finger.id, finger.position};
+    finger.sampled = true;
+    if (finger.lifted) finger.id = -1;
   }
-  for (std::size_t key = 0; key < kKeyCodeCount; ++key) sample.keysHeld[key] = m_keysHeld[key];
+  sample.keysHeld = m_keys.Sample();
   sample.mousePosition = m_mousePosition;
-  sample.mouseButtonsHeld = m_mouseButtons;
-  sample.gamepad = m_gamepad.state();
+  sample.mouseButtonsHeld = static_cast<std::uint8_t>(m_mouseButtons.Sample().to_ulong());
+  sample.gamepad = m_gamepad.Sample();
   sample.focused = m_focused;
 }
 

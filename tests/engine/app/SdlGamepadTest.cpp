@@ -131,6 +131,16 @@ TEST_F(SdlGamepadTest, SecondPadTakesOverWhenTheFirstIsUnplugged) {
   EXPECT_EQ(Pump().buttonsHeld, Bit(GamepadButton::West));
 }
 
+TEST_F(SdlGamepadTest, AButtonPressedAndLetGoBetweenTwoFramesIsSeenForOneFrame) {
+  SDL_Joystick* pad = PlugIn();
+  Pump();
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, SDL_PRESSED);
+  SDL_JoystickUpdate();  // each change becomes its own event, as a quick press does
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, SDL_RELEASED);
+  EXPECT_EQ(Pump().buttonsHeld, Bit(GamepadButton::Start));
+  EXPECT_EQ(Pump().buttonsHeld, 0);
+}
+
 std::uint16_t Motor(float level) {
   return static_cast<std::uint16_t>(std::lround(level * 0xFFFF));
 }
