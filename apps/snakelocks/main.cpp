@@ -17,7 +17,6 @@
 #include "engine/app/Application.h"
 #include "engine/app/QuitSignals.h"
 #include "engine/app/sdl/WindowedRunner.h"
-#include "engine/core/AssetReloader.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/ScriptedInput.h"
@@ -30,8 +29,6 @@
 #include "game/core/SceneContract.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/LevelMap.h"
-#include "game/ui/AssetErrorBanner.h"
-#include "game/ui/FocusPause.h"
 
 namespace {
 
@@ -48,19 +45,12 @@ engine::WindowOptions WindowOptionsOf(const Flags& flags) {
 engine::Scene::Builder GameBuilder(const Flags& flags, engine::ScriptedInput& bot,
                                    snakelocks::Replay& replay, game::InputNoise* noise) {
   return [&flags, &bot, &replay, noise](engine::Scene& scene) {
-    game::BuildGameScene(scene);
+    game::BuildGameScene(scene, {.window = !flags.headless, .playerAtControls = !flags.autoplay});
     replay.AddTo(scene);
     if (flags.autoplay) game::AutoPlayer::AddTo(scene, bot).SetNoise(noise);
     if (flags.levels > 0) game::LevelLog::AddTo(scene, flags.levels);
     if (!flags.report.empty()) game::RunReport::AddTo(scene, flags.report);
     if (flags.map > 0) game::LevelMap::AddTo(scene);
-    // A designer edits the levels and game data while the window shows them.
-    if (!flags.headless) {
-      game::AssetErrorBanner::Build(scene, engine::AssetReloader::EnsureIn(scene));
-    }
-    // A player's window that loses the focus pauses the level; the bot plays on, since its runs
-    // may have no window manager to give the focus back.
-    if (!flags.headless && !flags.autoplay) game::FocusPause::Build(scene);
   };
 }
 

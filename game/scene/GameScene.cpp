@@ -1,5 +1,6 @@
 #include "game/scene/GameScene.h"
 
+#include "engine/core/AssetReloader.h"
 #include "engine/core/Scene.h"
 #include "game/analytics/Facebook_Manager.h"
 #include "game/character/MedusaController.h"
@@ -18,8 +19,10 @@
 #include "game/runner/PlayerScene.h"
 #include "game/scene/GameManagers.h"
 #include "game/scene/PlacedKinds.h"
+#include "game/ui/AssetErrorBanner.h"
 #include "game/ui/EX_UIManager.h"
 #include "game/ui/EvolveText.h"
+#include "game/ui/FocusPause.h"
 #include "game/ui/GameScreens.h"
 #include "game/ui/StageIndicatorLook.h"
 #include "game/ui/StageUIManager.h"
@@ -54,9 +57,17 @@ PlayerController& BuildPlayer(engine::Scene& scene, EX_GameManager& game,
   return runner;
 }
 
+// Over every other screen, so built last.
+void BuildWindowScreens(engine::Scene& scene, const GameSceneOptions& options) {
+  if (!options.window) return;
+  AssetErrorBanner::Build(scene, engine::AssetReloader::EnsureIn(scene));
+  // The bot plays on: its runs may have no window manager to give the focus back.
+  if (options.playerAtControls) FocusPause::Build(scene);
+}
+
 }  // namespace
 
-void BuildGameScene(engine::Scene& scene) {
+void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
   // A build means a run is going on: managers shut down by an earlier run's quit (an earlier
   // application in this process) are reachable again.
   SingletonRegistry::BeginRun();
@@ -78,6 +89,7 @@ void BuildGameScene(engine::Scene& scene) {
   // Over the game's screens.
   CheatScene::Build(scene, managers.Get<CheatManager>(), player);
   Facebook_Manager::AddTo(scene);
+  BuildWindowScreens(scene, options);
 }
 
 }  // namespace game

@@ -28,7 +28,9 @@ class GameSceneTest : public engine::testing::EngineTest {
     engine::Haptics::SetBackend(nullptr);
   }
 
-  void LoadGame() { app->LoadScene(BuildGameScene); }
+  void LoadGame() {
+    app->LoadScene([](engine::Scene& s) { BuildGameScene(s); });
+  }
   // Reload at the end of the next frame, as the game's controls do it.
   void Reload() {
     scene().RequestReload();

@@ -25,10 +25,8 @@ class FocusPauseTest : public testing::GameSceneTest {
  protected:
   FocusPauseTest() {
     app->SetInputSource(&input);
-    app->LoadScene([](engine::Scene& s) {
-      BuildGameScene(s);
-      FocusPause::Build(s);
-    });
+    app->LoadScene(
+        [](engine::Scene& s) { BuildGameScene(s, {.window = true, .playerAtControls = true}); });
     RunFrames(1);
     pause = scene().FindObjectOfType<FocusPause>();
   }
