@@ -25,6 +25,17 @@ void Selectable::SetTargetGraphic(Graphic* graphic) {
   m_targetChosen = true;
 }
 
+void Selectable::SetSelectionMark(GameObject* mark) {
+  m_selectionMark = mark;
+  if (mark != nullptr) mark->SetActive(m_selected);
+}
+
+bool Selectable::ShowsItself() const {
+  if (m_selectionMark) return true;
+  const Graphic* target = targetGraphic();
+  return target != nullptr && target->colour().a > 0.0f;
+}
+
 void Selectable::OnDisable() {
   m_pressed = false;
   SetTint(glm::vec4(1.0f));
@@ -42,9 +53,19 @@ void Selectable::PointerUp(const PointerEvent& event) {
   m_pressed = false;
 }
 
+void Selectable::Submit() {
+  if (m_interactable && isActiveAndEnabled()) OnSubmit();
+}
+
+void Selectable::SetSelected(bool selected) {
+  m_selected = selected;
+  if (GameObject* mark = m_selectionMark.Get()) mark->SetActive(selected);
+}
+
 void Selectable::RefreshLook() {
   const glm::vec4& tint = !m_interactable ? tints.disabled
                           : m_pressed     ? tints.pressed
+                          : m_selected    ? tints.selected
                                           : tints.normal;
   Graphic* target = targetGraphic();
   if (target != m_tinted.Get()) SetTint(glm::vec4(1.0f));

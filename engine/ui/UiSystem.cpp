@@ -152,9 +152,11 @@ void UiSystem::Update(glm::ivec2 screenSize, bool paint) {
   }
   SortCanvases();
   HandlePointer();
+  m_selection.Apply();
   // Click actions may have made or destroyed canvases.
   SortCanvases();
   LayOut(glm::vec2(screenSize), paint);
+  OfferControls(glm::vec2(screenSize));
   if (paint) Paint();
 }
 
@@ -247,6 +249,7 @@ void UiSystem::ReserveWalkLists() {
   }
   m_worldItems.reserve(room);
   m_worldModels.reserve(room);
+  m_laidOutControls.reserve(room);
 }
 
 void UiSystem::LayOut(glm::vec2 screenSize, bool paint) {
@@ -258,7 +261,10 @@ void UiSystem::LayOut(glm::vec2 screenSize, bool paint) {
     generations[i] = m_fonts[i]->generation();
   }
   bool lowestDrawn = true;
+  m_laidOutControls.clear();
+  int canvasRank = 0;
   for (CanvasState* state : m_sorted) {
+    ++canvasRank;
     state->items.clear();
     state->hits.clear();
     Canvas& canvas = *state->canvas;
@@ -266,8 +272,12 @@ void UiSystem::LayOut(glm::vec2 screenSize, bool paint) {
     if (!canvas.gameObject().activeInHierarchy()) continue;
     // A switched-off canvas still claims its graphics, so they do not draw in the world.
     const bool drawn = IsDrawn(canvas);
-    Walk walk{canvas.scaleFactor(), drawn ? &state->items : nullptr, drawn ? &state->hits : nullptr,
-              0, false};
+    Walk walk{canvas.scaleFactor(),
+              drawn ? &state->items : nullptr,
+              drawn ? &state->hits : nullptr,
+              0,
+              false,
+              canvasRank};
     const glm::mat4 toScreen = glm::scale(glm::mat4(1.0f), glm::vec3(canvas.scaleFactor()));
     if (drawn && lowestDrawn) {
       m_canvasToScreen = toScreen * canvas.transform().worldToLocalMatrix();
@@ -329,6 +339,9 @@ void UiSystem::Visit(GameObject& object, const UiRect& parentRect, const glm::ma
     rect->m_onScreen = true;
   }
   if (selectable != nullptr && walk.items != nullptr) selectable->RefreshLook();
+  if (selectable != nullptr && walk.hits != nullptr) {
+    m_laidOutControls.push_back({selectable, walk.canvasRank});
+  }
   if (graphic != nullptr) {
     graphic->m_visitedFrame = m_frame;
     if (walk.items != nullptr && graphic->drawable()) {
@@ -344,6 +357,32 @@ void UiSystem::Visit(GameObject& object, const UiRect& parentRect, const glm::ma
     if (!child->gameObject().activeInHierarchy()) continue;
     Visit(child->gameObject(), ownRect, toBatch * LocalMatrix(*child), walk, false);
   }
+}
+
+// A control is offered where it shows itself (its target graphic), if a press there would
+// reach it: a higher canvas that takes the pointer, such as a full-screen overlay, hides what
+// lies under it from the selection as from the pointer.
+void UiSystem::OfferControls(glm::vec2 screenSize) {
+  m_selection.BeginControls();
+  const UiRect screen{{0.0f, 0.0f}, screenSize};
+  for (const LaidOutControl& laidOut : m_laidOutControls) {
+    Selectable* control = laidOut.selectable.Get();
+    if (control == nullptr || !control->isActiveAndEnabled() || !control->interactable() ||
+        !control->ShowsItself()) {
+      continue;
+    }
+    const Graphic* shown = control->targetGraphic();
+    if (shown != nullptr && (shown->m_visitedFrame != m_frame || !shown->drawable())) continue;
+    const RectTransform* rect = shown != nullptr
+                                    ? shown->rectTransform()
+                                    : control->gameObject().GetComponent<RectTransform>();
+    if (rect == nullptr) continue;
+    const glm::vec2 centre(rect->m_localToScreen * glm::vec4(rect->rect().center(), 0.0f, 1.0f));
+    if (screen.Contains(centre) && SelectableAt(centre) == control) {
+      m_selection.AddControl(*control, centre, laidOut.canvasRank);
+    }
+  }
+  m_selection.EndControls();
 }
 
 float UiSystem::PixelsPerUnit(const Walk& walk, const glm::mat4& toBatch) const {

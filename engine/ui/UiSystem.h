@@ -16,6 +16,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiSelection.h"
 #include "engine/ui/WorldPixelDensity.h"
 
 namespace engine {
@@ -33,10 +34,13 @@ class Graphic;
 // 1. the pointer: a touch that begins (the mouse counts as touch 0) presses the control nearest
 //    above the topmost raycast target under it, as laid out in the previous frame; moving and
 //    lifting that touch are handed to the same control; click and value actions run here;
+//    then the keyboard's or gamepad's request to the selection, and the press it may make;
 // 2. layout: each canvas is scaled to the screen and its elements' rectangles follow their
 //    anchors; texts and images whose content or size changed rebuild their meshes, and so do
 //    world graphics whose size on the main camera's screen changed by an eighth of an octave
 //    (their texts are rasterised at that size);
+//    the controls the selection can choose are those a press at their middle would reach:
+//    interactable, active, on a drawn canvas, on screen, showing themselves, not covered;
 // 3. batches: canvases in sort order, each in hierarchy order, in screen pixels (origin bottom
 //    left, y up, z 0, model identity); then the world graphics, one group of batches per
 //    topmost object of a RectTransform chain, in that object's local units with model = its
@@ -67,6 +71,10 @@ class UiSystem final : public OverlayCollector {
   // Canvas space to screen pixels for the lowest drawn canvas (the game has one), as of the
   // last Update; canvas particles are drawn through it.
   glm::mat4 CanvasToScreen() const override { return m_canvasToScreen; }
+
+  // The keyboard's and gamepad's choice among the controls on screen; ask it to move or press.
+  UiSelection& selection() { return m_selection; }
+  const UiSelection& selection() const { return m_selection; }
 
   // The stock UI sprites, drawn on first use (a few milliseconds: ask at start-up).
   SpriteFactory& sprites();
@@ -100,6 +108,11 @@ class UiSystem final : public OverlayCollector {
     std::vector<HitTarget>* hits;  // null in the world
     int group;
     bool inWorld = false;
+    int canvasRank = 0;  // the canvas's place in the draw order
+  };
+  struct LaidOutControl {
+    Ref<Selectable> selectable;
+    int canvasRank;
   };
   struct Press {
     int fingerId = -1;
@@ -126,6 +139,8 @@ class UiSystem final : public OverlayCollector {
   // The screen pixels a local unit of a graphic reached by the walk covers.
   float PixelsPerUnit(const Walk& walk, const glm::mat4& toBatch) const;
   void RefreshOutdatedTexts();
+  // Hands the selection the controls of this layout it can choose.
+  void OfferControls(glm::vec2 screenSize);
   static void ReserveForLargestGroup(BatchBuilder& batches, const std::vector<DrawItem>& items);
   void Paint();
   void Clear();
@@ -141,6 +156,8 @@ class UiSystem final : public OverlayCollector {
   WorldPixelDensity m_worldDensity;      // as the main camera sees this frame
   BatchBuilder m_worldBatches;
   Press m_press;
+  std::vector<LaidOutControl> m_laidOutControls;  // on drawn canvases, this layout
+  UiSelection m_selection;
   std::unique_ptr<SpriteFactory> m_sprites;
   std::array<std::unique_ptr<Font>, 2> m_fonts;
   std::array<bool, 2> m_fontsLookedFor{};

@@ -16,6 +16,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/cheats/CheatCode.h"
 #include "game/cheats/CheatManager.h"
+#include "game/ui/SelectionGlow.h"
 
 namespace game {
 
@@ -114,6 +115,7 @@ void BuildPanel(const UiBuilder& ui, CheatManager& cheats) {
       }).gameObject();
   WideButton(on, "ResetGame", 4, "RESET GAME", kDanger, [manager] { manager->ResetGame(); });
   WideButton(on, "CloseCheatPanel", 5, "CLOSE", kClose, [manager] { manager->CloseCheatPanel(); });
+  SelectionGlow::AddTo(panel.transform());
   panel.gameObject().SetActive(false);
   cheats.CheatPanel = panel.gameObject();
 }

@@ -22,11 +22,13 @@
 #include "game/core/EX_GameManager.h"
 #include "game/economy/EX_CurrencyManager.h"
 #include "game/economy/EX_IncrementalManager.h"
+#include "game/ui/ControlNavigation.h"
 #include "game/ui/DressBar.h"
 #include "game/ui/DressIcons.h"
 #include "game/ui/EX_UIManager.h"
 #include "game/ui/GamepadPlay.h"
 #include "game/ui/PopOnShow.h"
+#include "game/ui/SelectionGlow.h"
 #include "game/ui/ShopButtons.h"
 
 namespace game {
@@ -193,6 +195,8 @@ void BuildStartScreen(const UiBuilder& ui, EX_UIManager& screens, EX_Incremental
                                   .type = engine::Image::Type::Sliced,
                                   .raycastTarget = false});
   on.Under(hint.transform()).Caption("TAP TO PLAY", {.fontSize = 72.0f});
+  // The clear tap area shows itself, pressed or chosen by a gamepad, through the hint.
+  tap.SetTargetGraphic(&hint);
   engine::Tweens::Scale(hint.transform(), kHintPulseScale, kHintPulseSeconds)
       .SetLoops(-1, engine::LoopType::Yoyo)
       .SetEase(engine::Ease::InOutSine)
@@ -365,6 +369,8 @@ void GameScreens::Build(engine::Scene& scene, EX_UIManager& screens, EX_Currency
   BuildLevelCompletePanel(ui, screens);
   BuildGameOverPanel(ui, screens);
   BuildRevivePanel(ui, screens);
+  canvas.gameObject().AddComponent<ControlNavigation>();
+  SelectionGlow::AddTo(canvas.transform());
 }
 
 }  // namespace game

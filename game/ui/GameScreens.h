@@ -17,7 +17,8 @@ class EX_UIManager;
 //   the level-complete panel: confetti, the money to be paid, the continue control, the
 //     reward and the next-level control;
 //   the game-over panel with its replay control, and the revive panel with its countdown.
-// The game manager's canvas, dress pictures and dress bars are set from it.
+// The game manager's canvas, dress pictures and dress bars are set from it. Its buttons glow
+// when chosen from the keyboard or a gamepad, which work them through ControlNavigation.
 // Laid out on the 1080 x 1920 reference canvas, each part anchored to the edge it belongs to,
 // so it reads in portrait and in a landscape window alike.
 class GameScreens {
