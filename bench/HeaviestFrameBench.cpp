@@ -10,11 +10,8 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Scene.h"
 #include "game/combat/PlayerStatManager.h"
-#include "game/core/EX_GameManager.h"
 #include "game/core/SceneContract.h"
 #include "game/economy/EX_IncrementalManager.h"
-#include "game/feedback/ObjectPool.h"
-#include "game/feedback/ParticleManager.h"
 #include "game/runner/PlayerController.h"
 
 namespace {
@@ -28,12 +25,12 @@ constexpr int kTopFireRateLevel = 60;
 constexpr int kTopHairLevel = 60;
 // Flight seconds past the bullets' longest distance, so every shot flies as far as bullets go.
 constexpr float kLongRange = 4.0f;
-// The pool sized for this volley from the start, so that its first seconds make no instances:
-// 60 shots a second of 3 bullets for the 120 units / 35 units a second of the longest flight,
-// and a 2-second burst for every bullet in flight landing at once, with 2 seconds of volley
-// behind them.
-constexpr int kBulletsAtTopRate = 640;
-constexpr int kHitBurstsAtTopRate = 1000;
+// Frames of the start screen and of play's first start-ups, before the frames of the run's
+// first seconds are measured.
+constexpr int kPastTheStartFrames = 120;
+// Past the start screen and the road's first walls, which break as soon as the volley reaches
+// them, to the walls that stand long enough to take it.
+constexpr int kPastTheFirstWallsFrames = 1560;
 
 void Equip() {
   using game::EX_IncrementalManager;
@@ -47,16 +44,9 @@ void Equip() {
   engine::PlayerPrefs::SetFloat(game::PrefKeys::kBaseRange, kLongRange);
 }
 
-void TripleShotWithPoolForIt(engine::Scene& scene) {
+void TripleShot(engine::Scene& scene) {
   scene.FindObjectOfType<game::PlayerController>()->shootType =
       game::PlayerController::ShootType::Triple;
-  const engine::Prefab* bullet = game::EX_GameManager::Instance()->bulletPrefab.get();
-  const engine::Prefab* burst = game::ParticleManager::Instance()->BulletHitParticle.get();
-  // The pool makes its instances when it wakes, after the scene's build.
-  for (game::PooledObject& row : scene.FindObjectOfType<game::ObjectPool>()->objectsToPool) {
-    if (row.prefab.get() == bullet) row.poolSize = kBulletsAtTopRate;
-    if (row.prefab.get() == burst) row.poolSize = kHitBurstsAtTopRate;
-  }
 }
 
 std::string Course() {
@@ -66,12 +56,36 @@ std::string Course() {
 }
 
 void BM_HeaviestFrame(benchmark::State& state) {
-  // Past the start screen and the road's first walls, which break as soon as the volley
-  // reaches them, to the walls that stand long enough to take it.
-  game::bench::MeasureCourseFrames(state, Course(), 1560, {Equip, TripleShotWithPoolForIt});
+  game::bench::MeasureCourseFrames(state, Course(), kPastTheFirstWallsFrames, {Equip, TripleShot});
 }
 // Ten seconds of the run along the road: wall after wall takes the whole volley, breaks and
 // throws out its money, while the runner gains on the wall that stands.
 BENCHMARK(BM_HeaviestFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+// The same run from the start screen on: the first full volley, the road's first walls and
+// their money. The pool is sized for the volley before play, so these frames make no bullets
+// or bursts either.
+void BM_HeaviestRunFirstSeconds(benchmark::State& state) {
+  game::bench::MeasureCourseFrames(state, Course(), kPastTheStartFrames, {Equip, TripleShot});
+}
+BENCHMARK(BM_HeaviestRunFirstSeconds)
+    ->Iterations(kPastTheFirstWallsFrames - kPastTheStartFrames)
+    ->Unit(benchmark::kMicrosecond);
+
+// The level's first frame, which sizes the pool, at the first level's stats (0) and at the top
+// ones (1): what the top stats add to the start of a level.
+void BM_FirstFrameOfTheLevel(benchmark::State& state) {
+  const bool top = state.range(0) == 1;
+  game::bench::CourseSetUp setUp;
+  if (top) setUp = {Equip, TripleShot};
+  game::bench::MeasureCourseFrames(state, Course(), 0, setUp);
+}
+BENCHMARK(BM_FirstFrameOfTheLevel)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,18 +16,6 @@ namespace {
 // The slowest forward speed reckoned with: a runner held up by an obstacle soon runs again.
 constexpr float kSlowestRun = 1.0f;
 
-float BulletsPerShot(PlayerController::ShootType type) {
-  switch (type) {
-    case PlayerController::ShootType::Double:
-      return 2.0f;
-    case PlayerController::ShootType::Triple:
-      return 3.0f;
-    case PlayerController::ShootType::Single:
-      break;
-  }
-  return 1.0f;
-}
-
 }  // namespace
 
 void Firepower::Gather(const PlayerController& runner) {
@@ -53,7 +41,8 @@ void Firepower::Read(const PlayerController& runner) {
   // A volley gives every strand its turn, one shot an interval; a strand that may not shoot
   // leaves its turn empty.
   const float share = static_cast<float>(shooting) / static_cast<float>(m_strands.size());
-  m_bulletsPerSecond = stats->BulletRate() * share * BulletsPerShot(runner.shootType);
+  m_bulletsPerSecond = stats->BulletRate() * share *
+                       static_cast<float>(PlayerController::BulletsPerShot(runner.shootType));
   // A bullet adds its strand's damage less 1 to the player's.
   m_strength = stats->BulletDamage() + damage / static_cast<float>(shooting) - 1.0f;
   m_reach = stats->BulletRange() * BulletTemplate::kSpeed;

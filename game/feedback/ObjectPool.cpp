@@ -35,21 +35,31 @@ void ReturnIfStillLent(engine::ObjectHandle markHandle, std::uint32_t lease) {
 void ObjectPool::Awake() {
   engine::Scene& scene = gameObject().scene();
   poolParent = &scene.CreateGameObject(kHolderName).transform();
-  std::size_t instances = 0;
   for (const PooledObject& row : objectsToPool) {
     if (row.prefab == nullptr) continue;
-    instances += static_cast<std::size_t>(std::max(row.poolSize, 0));
     IdleList idle;
     idle.reserve(static_cast<std::size_t>(std::max(row.poolSize, 0)));
-    for (int i = 0; i < row.poolSize; ++i) {
-      engine::GameObject& instance = MakeInstance(*row.prefab);
-      MarkOf(instance).MarkParked();
-      idle.push_back(instance);
-    }
+    for (int i = 0; i < row.poolSize; ++i) ParkNewInstance(*row.prefab, idle);
     pooledObjects.insert_or_assign(row.prefab.get(), std::move(idle));
   }
   // Every instance may be out at once, each with its delayed return waiting.
-  scene.ReserveDelayedActions(instances);
+  scene.ReserveDelayedActions(m_instances);
+}
+
+void ObjectPool::Reserve(const engine::Prefab* prefab, int count) {
+  const PooledObject* row = FindRow(prefab);
+  if (row == nullptr) {
+    ReportNotARow(prefab);
+    return;
+  }
+  IdleList& idle = pooledObjects[prefab];
+  const auto wanted = static_cast<std::size_t>(std::max(count, 0));
+  if (idle.size() >= wanted) return;
+  idle.reserve(wanted);
+  while (idle.size() < wanted) ParkNewInstance(*row->prefab, idle);
+  // Room for all instances, not only the new ones: the pool's earlier reserve was for the
+  // instances it had then, and nothing need wait now.
+  gameObject().scene().ReserveDelayedActions(m_instances);
 }
 
 engine::GameObject* ObjectPool::GetObject(const engine::Prefab* prefab) {
@@ -201,11 +211,18 @@ const PooledObject* ObjectPool::FindRow(const engine::Prefab* prefab) const {
 
 engine::GameObject& ObjectPool::MakeInstance(const engine::Prefab& prefab) {
   engine::GameObject& instance = gameObject().scene().Instantiate(prefab);
+  ++m_instances;
   instance.SetName(prefab.name());
   instance.AddComponent<PooledInstance>(*this);
   instance.SetActive(false);
   instance.transform().SetParent(poolParent.Get(), true);
   return instance;
+}
+
+void ObjectPool::ParkNewInstance(const engine::Prefab& prefab, IdleList& idle) {
+  engine::GameObject& instance = MakeInstance(prefab);
+  MarkOf(instance).MarkParked();
+  idle.push_back(instance);
 }
 
 PooledInstance& ObjectPool::MarkOf(engine::GameObject& instance) {

@@ -38,10 +38,16 @@ class ObjectPool : public Singleton<ObjectPool> {
   // name one template, the later row's list replaces the earlier one's.
   void Awake() override;
 
-  // The instance idle longest, activated; when the list is empty, one new instance (the only
-  // way the pool grows). nullptr for a template no row names, or null, which is logged as an
-  // error once per template name.
+  // The instance idle longest, activated; when the list is empty, one new instance (the way
+  // the pool grows in play). nullptr for a template no row names, or null, which is logged as
+  // an error once per template name.
   engine::GameObject* GetObject(const engine::Prefab* prefab);
+  // Makes parked instances of the row's template until its idle list holds at least count
+  // (never fewer than it has), at the back, so the order of those idle already stays; with
+  // room for every instance of the pool to wait on a delayed return. For sizing the pool
+  // outside play: an instance made in a frame costs the allocations play must not make. A
+  // template no row names, or null, is logged as GetObject logs it.
+  void Reserve(const engine::Prefab* prefab, int count);
   // GetObject, then under parent at local position zero; the rotation is left as it was.
   engine::GameObject* GetPooledObject(const engine::Prefab* prefab, engine::Transform& parent);
   // GetObject, then under parent (nullptr: the scene root) at the world pose. The instance is
@@ -78,12 +84,16 @@ class ObjectPool : public Singleton<ObjectPool> {
   void ReportNonFiniteDelay(const engine::GameObject& instance, float delay);
   // A new instance of the row's template: named after it, marked, inactive, under the holder.
   engine::GameObject& MakeInstance(const engine::Prefab& prefab);
+  // A new instance, parked at the back of the idle list.
+  void ParkNewInstance(const engine::Prefab& prefab, IdleList& idle);
   engine::GameObject* TakeIdle(IdleList& idle);
   // Room under the parent for the template's idle instances, before one is handed out to it.
   void MakeRoomUnder(engine::Transform& parent, const engine::Prefab* prefab);
   // The instance's mark; one is added to a scene object the pool did not make.
   PooledInstance& MarkOf(engine::GameObject& instance);
 
+  // Instances made so far, all rows together.
+  std::size_t m_instances = 0;
   engine::ReportedNames m_reportedTemplates;
   engine::ReportedNames m_reportedDelays;
 };

@@ -28,6 +28,8 @@ class PlayerController : public engine::Behaviour {
  public:
   // The strands' shot pattern; gates set it, the strands read it at each shot.
   enum class ShootType : std::int32_t { Single = 0, Double = 1, Triple = 2 };
+  // The bullets a strand fires at once in the pattern: one per lane.
+  static constexpr int BulletsPerShot(ShootType type) { return static_cast<int>(type) + 1; }
   // The kind of speed pad under the runner; matched to the pads' own kinds by name.
   enum class PlatformStates : std::int32_t {
     none = 0,

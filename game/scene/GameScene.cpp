@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "game/analytics/Facebook_Manager.h"
 #include "game/character/MedusaController.h"
+#include "game/character/VolleyPoolSizer.h"
 #include "game/character/model/MedusaMaterials.h"
 #include "game/character/model/MedusaModel.h"
 #include "game/cheats/CheatScene.h"
@@ -50,7 +51,10 @@ PlayerController& BuildPlayer(engine::Scene& scene, EX_GameManager& game,
                               EX_IncrementalManager& shop) {
   PlayerController& runner = PlayerScene::Build(scene);
   const MedusaMaterials look = MedusaMaterials::Make();
-  game.dressWearer = MedusaModel::Build(scene, runner.transform(), look);
+  MedusaController& medusa = MedusaModel::Build(scene, runner.transform(), look);
+  // Sizes the object pool for her volley before the level's first frame of play.
+  medusa.gameObject().AddComponent<VolleyPoolSizer>();
+  game.dressWearer = medusa;
   game.player = runner;
   game.hairMaterials = look.hair;
   shop.player = runner.transform();

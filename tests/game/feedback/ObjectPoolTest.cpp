@@ -78,6 +78,46 @@ TEST_F(ObjectPoolTest, EmptyRowGrowsAndUnknownTemplateGivesNothingWithOneError) 
       log.Contains(engine::LogLevel::Error, "ObjectPool: 'Stranger' is not a row of the pool"));
 }
 
+// Sized before play, the pool must keep the order of the instances already idle, and hold a
+// delayed return for every instance, old and new, without allocating in play.
+TEST_F(ObjectPoolTest, ReserveGrowsIdleListAtTheBackAndNeverShrinksIt) {
+  ObjectPool& pool = MakePool(3);
+  GameObject* out = pool.GetObject(spark.get());
+  const std::vector<GameObject*> idleBefore = {Idle(pool)[0].Get(), Idle(pool)[1].Get()};
+  pool.Reserve(spark.get(), 40);
+  ASSERT_EQ(Idle(pool).size(), 40u);
+  EXPECT_EQ(Idle(pool)[0].Get(), idleBefore[0]);
+  EXPECT_EQ(Idle(pool)[1].Get(), idleBefore[1]);
+  EXPECT_EQ(Idle(pool)[39]->name(), "Spark");
+  EXPECT_FALSE(Idle(pool)[39]->activeSelf());
+  pool.Reserve(spark.get(), 5);
+  EXPECT_EQ(Idle(pool).size(), 40u);
+
+  pool.ReturnToPool(*out, 0.5f);
+  const std::size_t objects = scene().objectCount();
+  const std::uint64_t before = AllocationCounter::count();
+  for (int i = 0; i < 40; ++i) pool.ReturnToPool(*pool.GetObject(spark.get()), 0.5f);
+  EXPECT_EQ(AllocationCounter::count() - before, 0u);
+  EXPECT_EQ(scene().objectCount(), objects);
+  RunFrames(60);
+  EXPECT_EQ(Idle(pool).size(), 41u);
+}
+
+TEST_F(ObjectPoolTest, ReserveOfAnUnknownTemplateMakesNothingWithOneError) {
+  ObjectPool& pool = MakePool(1);
+  const engine::Prefab stranger(
+      "Stranger", [](engine::Scene& s) -> GameObject& { return s.CreateGameObject("built"); });
+  const std::size_t objects = scene().objectCount();
+  engine::LogCapture log;
+  pool.Reserve(&stranger, 10);
+  pool.Reserve(nullptr, 10);
+  EXPECT_EQ(scene().objectCount(), objects);
+  EXPECT_EQ(pool.GetObjectPool(&stranger), nullptr);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Error, "ObjectPool: 'Stranger' is not a row of the pool"));
+}
+
 TEST_F(ObjectPoolTest, HandsOutAtThePoseAndParksAtTheOriginUnderTheHolder) {
   ObjectPool& pool = MakePool(1);
   engine::Transform& parent = scene().CreateGameObject("Parent").transform();
