@@ -1,5 +1,6 @@
 #include "game/ui/SelectionGlow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -25,17 +26,26 @@ constexpr glm::vec4 kGlow{1.0f, 0.97f, 0.85f, 0.9f};
 void SelectionGlow::AddTo(engine::Transform& root) {
   const std::vector<engine::Button*> buttons =
       root.gameObject().GetComponentsInChildren<engine::Button>(true);
+  std::vector<SelectionGlow*> glows;
   for (engine::Button* button : buttons) {
     engine::Graphic* face = button->targetGraphic();
     engine::RectTransform* rect = face != nullptr ? face->rectTransform() : nullptr;
-    if (rect != nullptr) Add(*button, *rect);
+    // The glow goes beside the face, under the same parent.
+    if (rect == nullptr || rect->transform().parent() == nullptr) continue;
+    const auto under = std::find_if(glows.begin(), glows.end(), [rect](const SelectionGlow* glow) {
+      return glow->Surrounds(*rect);
+    });
+    if (under != glows.end()) {
+      button->SetSelectionMark(&(*under)->gameObject());
+    } else {
+      glows.push_back(&Add(*button, *rect));
+    }
   }
 }
 
 // A rounded panel just before the face among its siblings, so the face is drawn over it.
-void SelectionGlow::Add(engine::Button& button, engine::RectTransform& face) {
+SelectionGlow& SelectionGlow::Add(engine::Button& button, engine::RectTransform& face) {
   engine::Transform* parent = face.transform().parent();
-  if (parent == nullptr) return;
   engine::Image& image =
       engine::UiBuilder(*parent).Image("SelectionGlow", {},
                                        {.shape = engine::SpriteFactory::Shape::RoundedPanel,
@@ -47,6 +57,15 @@ void SelectionGlow::Add(engine::Button& button, engine::RectTransform& face) {
   glow.m_face = face;
   glow.m_rect = image.rectTransform();
   button.SetSelectionMark(&image.gameObject());
+  return glow;
+}
+
+bool SelectionGlow::Surrounds(const engine::RectTransform& face) const {
+  const engine::RectTransform* mine = m_face.Get();
+  return mine != nullptr && mine->transform().parent() == face.transform().parent() &&
+         mine->anchorMin() == face.anchorMin() && mine->anchorMax() == face.anchorMax() &&
+         mine->pivot() == face.pivot() && mine->sizeDelta() == face.sizeDelta() &&
+         mine->anchoredPosition() == face.anchoredPosition();
 }
 
 // In unscaled time, so it breathes on while the game stands still under a panel.

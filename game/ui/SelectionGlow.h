@@ -25,13 +25,17 @@ class SelectionGlow : public engine::Behaviour {
   static constexpr float kBreathSeconds = 0.9f;
 
   // Gives every button under root, inactive ones included, a glow around its target graphic.
+  // A button laid over an earlier one in the same place (a cover that refuses a purchase over
+  // the card it covers) shows that one's glow, which lies under both.
   static void AddTo(engine::Transform& root);
 
   void OnEnable() override { Follow(); }
   void LateUpdate() override { Follow(); }
 
  private:
-  static void Add(engine::Button& button, engine::RectTransform& face);
+  static SelectionGlow& Add(engine::Button& button, engine::RectTransform& face);
+  // Whether it is the glow of a face in the same place as this one, beside it.
+  bool Surrounds(const engine::RectTransform& face) const;
   void Follow();
 
   engine::Ref<engine::RectTransform> m_face;
