@@ -57,6 +57,9 @@ class Selectable : public Behaviour {
   bool ShowsItself() const;
 
   Tints tints;
+  // The screen's main control (play, claim): the choice starts here when it is first shown,
+  // rather than on the first control in reading order.
+  bool firstChoice = false;
 
   void OnDisable() override;
 

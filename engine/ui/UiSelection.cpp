@@ -119,11 +119,16 @@ const UiSelection::Control* UiSelection::Find(const Selectable* selectable) cons
   return found != m_controls.end() ? &*found : nullptr;
 }
 
+// Controls come topmost canvas first: a lower canvas's first choice does not count.
 const UiSelection::Control* UiSelection::First() const {
+  const Control* first = nullptr;
   for (const Control& control : m_controls) {
-    if (StillChoosable(control)) return &control;
+    if (first != nullptr && control.rank != first->rank) break;
+    if (!StillChoosable(control)) continue;
+    if (control.selectable->firstChoice) return &control;
+    if (first == nullptr) first = &control;
   }
-  return nullptr;
+  return first;
 }
 
 const UiSelection::Control* UiSelection::Nearest(glm::vec2 point) const {

@@ -13,11 +13,11 @@ namespace engine {
 
 // The control chosen by the keyboard or a gamepad, for players without a pointer. It is hidden
 // until the first navigation request, which only shows it (on the previous choice if that can
-// still be chosen, otherwise on the first control of the topmost canvas in reading order); later
-// requests move it or press the control. Using the pointer hides it again, so mouse and touch
-// players never see it. While shown, a chosen control that goes (deactivated, not interactable,
-// destroyed, covered) hands the choice to the control nearest to where it was; with none on
-// screen nothing is chosen until controls show again. Owned by the UiSystem, which runs it.
+// still be chosen, otherwise on the topmost canvas's first choice or else its first control in
+// reading order); later requests move it or press the control. Using the pointer hides it again, so
+// mouse and touch players never see it. While shown, a chosen control that goes (deactivated, not
+// interactable, destroyed, covered) hands the choice to the control nearest to where it was; with
+// none on screen nothing is chosen until controls show again. Owned by the UiSystem, which runs it.
 class UiSelection {
  public:
   UiSelection();

@@ -197,6 +197,7 @@ void BuildStartScreen(const UiBuilder& ui, EX_UIManager& screens, EX_Incremental
   on.Under(hint.transform()).Caption("TAP TO PLAY", {.fontSize = 72.0f});
   // The clear tap area shows itself, pressed or chosen by a gamepad, through the hint.
   tap.SetTargetGraphic(&hint);
+  tap.firstChoice = true;
   engine::Tweens::Scale(hint.transform(), kHintPulseScale, kHintPulseSeconds)
       .SetLoops(-1, engine::LoopType::Yoyo)
       .SetEase(engine::Ease::InOutSine)

@@ -82,6 +82,13 @@ TEST_F(UiSelectionTest, FirstRequestShowsTheFirstControlInReadingOrderAndPresses
   EXPECT_NE(buttons[0]->tints.selected, buttons[0]->tints.disabled);
 }
 
+TEST_F(UiSelectionTest, TheScreensFirstChoiceIsShownBeforeTheReadingOrder) {
+  buttons[4]->firstChoice = true;
+  Navigate(UiMove::Next);
+  EXPECT_EQ(SelectedName(), "E");
+  EXPECT_EQ(clicks, (std::array<int, 6>{}));
+}
+
 TEST_F(UiSelectionTest, DirectionsPickTheNearestNeighbourOnThatSide) {
   struct Case {
     std::initializer_list<UiMove> path;

@@ -9,6 +9,7 @@
 #include "game/core/SceneContract.h"
 #include "game/runner/PlayerController.h"
 #include "game/ui/EX_UIManager.h"
+#include "game/ui/GamepadPlay.h"
 #include "tests/game/core/GameSceneTest.h"
 
 namespace game {
@@ -96,6 +97,23 @@ TEST_F(PadOnlyPlayTest, ALevelIsWonAndTheNextOneReachedWithThePadAlone) {
   EXPECT_EQ(EX_GameManager::Instance()->state, STATE::Pause);
   Tap(GamepadButton::Start);
   EXPECT_EQ(EX_GameManager::Instance()->state, STATE::Play) << "and the next level plays";
+}
+
+// A keyboard player's Return first shows the choice on the play control, not on the upgrades
+// above it, and the next one plays.
+TEST_F(PadOnlyPlayTest, ReturnTwiceOnTheStartScreenPlays) {
+  const auto tapReturn = [this] {
+    pad.PressKey(engine::KeyCode::Return);
+    RunFrames(1);
+    pad.ReleaseKey(engine::KeyCode::Return);
+    RunFrames(1);
+  };
+  tapReturn();
+  ASSERT_NE(Selected(), nullptr);
+  EXPECT_EQ(Selected(), scene().FindObjectOfType<GamepadPlay>()->playControl.Get());
+  EXPECT_EQ(EX_GameManager::Instance()->state, STATE::Pause);
+  tapReturn();
+  EXPECT_EQ(EX_GameManager::Instance()->state, STATE::Play);
 }
 
 }  // namespace
