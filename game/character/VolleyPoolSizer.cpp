@@ -23,21 +23,6 @@ namespace {
 constexpr float kBulletMargin = 1.1f;
 constexpr float kHitBurstMargin = 1.5f;
 
-// The shot pattern a gate gives, or Single for a gate of a stat.
-PlayerController::ShootType PatternOf(const GateBehaviour& gate) {
-  switch (gate._gateType) {
-    case GateTypes::Double:
-      return PlayerController::ShootType::Double;
-    case GateTypes::Triple:
-      return PlayerController::ShootType::Triple;
-    case GateTypes::FireRate:
-    case GateTypes::Damage:
-    case GateTypes::Range:
-      break;
-  }
-  return PlayerController::ShootType::Single;
-}
-
 // count, rounded up, within 0..most; 0 for NaN.
 int AtMost(float count, int most) {
   if (!(count > 0.0f)) return 0;
@@ -78,7 +63,7 @@ int VolleyPoolSizer::WidestShot() const {
   // Gates of later stages wait inactive, so every object of the level is looked at.
   for (const auto& object : gameObject().scene().objects()) {
     if (const auto* gate = object->GetComponent<GateBehaviour>()) {
-      widest = std::max(widest, PlayerController::BulletsPerShot(PatternOf(*gate)));
+      widest = std::max(widest, PlayerController::BulletsPerShot(gate->ShotPattern()));
     }
   }
   return widest;

@@ -297,12 +297,24 @@ void GateBehaviour::Pay() {
       if (stats) stats->SetGateValue(EX_IncrementalManager::kRange, _gateValue);
       break;
     case GateTypes::Double:
-      if (player) player->shootType = PlayerController::ShootType::Double;
-      break;
     case GateTypes::Triple:
-      if (player) player->shootType = PlayerController::ShootType::Triple;
+      if (player) player->shootType = ShotPattern();
       break;
   }
+}
+
+PlayerController::ShootType GateBehaviour::ShotPattern() const {
+  switch (_gateType) {
+    case GateTypes::Double:
+      return PlayerController::ShootType::Double;
+    case GateTypes::Triple:
+      return PlayerController::ShootType::Triple;
+    case GateTypes::FireRate:
+    case GateTypes::Damage:
+    case GateTypes::Range:
+      break;
+  }
+  return PlayerController::ShootType::Single;
 }
 
 void GateBehaviour::CloseGate() {

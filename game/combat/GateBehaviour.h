@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "game/combat/IDamageable.h"
 #include "game/runner/IInteractable.h"
+#include "game/runner/PlayerController.h"
 
 namespace engine {
 class GameObject;
@@ -111,6 +112,8 @@ class GateBehaviour : public engine::Behaviour, public IDamageable, public IInte
   // Stores the lock, refreshes its bar, and opens the gate when it is exactly 0.
   void SetLockedGateValue(float value);
   bool closed() const { return m_closed; }
+  // The shot pattern passing the gate gives; Single for a gate of a stat, which leaves it.
+  PlayerController::ShootType ShotPattern() const;
 
   // The title of a type: "FIRE RATE", "DAMAGE", "RANGE", "DOUBLE" or "TRIPLE".
   static std::string_view Title(GateTypes type);
@@ -139,9 +142,7 @@ class GateBehaviour : public engine::Behaviour, public IDamageable, public IInte
   void Pay();
   void FindNeighbours();
   std::size_t SignIndex() const { return _gateValue >= 0.0f ? kPositive : kNegative; }
-  bool IsPattern() const {
-    return _gateType == GateTypes::Double || _gateType == GateTypes::Triple;
-  }
+  bool IsPattern() const { return ShotPattern() != PlayerController::ShootType::Single; }
 
   float m_lockedGateValue = 0.0f;
   // The lock at start, the bar's full length.
